@@ -14,7 +14,7 @@ build:
 
 run: build
 	@if [ -x $(BUILD_DIR)/ravnosum ]; then ./$(BUILD_DIR)/ravnosum; \
-	else echo "Built the rules; the game window is not part of this build yet."; fi
+	else echo "The game was not built: see the messages above." >&2; exit 1; fi
 
 test:
 	@scripts/install-deps.sh test

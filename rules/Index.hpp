@@ -1,4 +1,4 @@
-// Board geometry: one-based fixed arrays, the cell <-> row/column helper and the eight lines.
+// Board geometry: one-based fixed arrays, the cell <-> row/column and button <-> cell/digit helpers, the eight lines.
 #pragma once
 
 #include <array>
@@ -37,6 +37,12 @@ struct OneBased {
 constexpr int RowOf(int cell) { return (cell - 1) / Side + 1; }
 constexpr int ColOf(int cell) { return (cell - 1) % Side + 1; }
 constexpr int CellOf(int row, int col) { return Side * (row - 1) + col; }
+
+// Digit buttons are numbered 1..81 cell by cell: the nine digits of cell 1 first.
+inline constexpr int DigitButtonCount = CellCount * DigitCount;
+constexpr int ButtonNumber(int cell, int digit) { return DigitCount * (cell - 1) + digit; }
+constexpr int ButtonCell(int number) { return (number - 1) / DigitCount + 1; }
+constexpr int ButtonDigit(int number) { return (number - 1) % DigitCount + 1; }
 
 // The cells of one line, as cell numbers.
 using Line = std::array<int, Side>;

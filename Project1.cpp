@@ -1,0 +1,80 @@
+// The program entry: creates both windows, sets up the first game, runs the message loop.
+#include "Random.hpp"
+#include "Rules.hpp"
+#include "Unit1.hpp"
+#include "Unit2.hpp"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+#include <QTranslator>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Written by the signal handler, read by the message loop.
+int SignalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe[0], &byte, 1);
+}
+
+// A termination signal (SIGTERM, SIGINT, SIGHUP) closes the main window, as
+// "Exit" does, so the program ends through the message loop with status 0.
+void CloseOnSignals(QWidget& mainWindow)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, &mainWindow);
+    QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(SignalPipe[1], &byte, 1);
+        mainWindow.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+// Binds the game to the main window: the window's tables of buttons and
+// marks were laid out with it; here the rules get the state of the first
+// game, with the human to move, and the window shows it.
+void InitTables(TForm1& form)
+{
+    rules::InitState();
+    form.ShowState();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/ravnosum-32.png"));
+    icon.addFile(QStringLiteral(":/icons/ravnosum-48.png"));
+    QApplication::setWindowIcon(icon);
+    // Texts that Qt itself shows (the memo's context menu) in Russian, like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    TForm1 Form1;
+    TForm2 Form2(&Form1);
+    Form1.SetAboutWindow(&Form2);
+    InitTables(Form1);
+    rules::Randomize();
+    CloseOnSignals(Form1);
+
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,116 @@
+// The two real windows as the program builds them, and helpers to look at what they show.
+#pragma once
+
+#include "Random.hpp"
+#include "Rules.hpp"
+#include "Unit1.hpp"
+#include "Unit2.hpp"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+// Both windows, bound to a fresh first game, the main window shown.
+struct Windows {
+    std::unique_ptr<TForm1> Form1 = std::make_unique<TForm1>();
+    TForm2* Form2 = new TForm2(Form1.get()); // owned by Form1
+
+    Windows()
+    {
+        Form1->SetAboutWindow(Form2);
+        rules::InitState();
+        Form1->ShowState();
+        Form1->show();
+        if (!QTest::qWaitForWindowExposed(Form1.get()))
+            throw std::runtime_error("the main window was not exposed");
+    }
+};
+
+// The computer's draws for a list of (cell, digit) moves, one hitting draw each.
+// Past the list it goes on counting, so a stray move still ends, and says so.
+struct ScriptedComputer {
+    std::vector<int> Draws;  // the cell and digit draws, in order
+    std::size_t Next = 0;    // index of the next draw
+    bool Strayed = false;    // the computer drew more than the script holds
+    int Extra = 0;           // the counter that serves draws past the script
+
+    bool Done() const { return Next == Draws.size() && !Strayed; }
+};
+
+inline std::shared_ptr<ScriptedComputer> ScriptComputer(const std::vector<std::pair<int, int>>& moves)
+{
+    auto script = std::make_shared<ScriptedComputer>();
+    for (const auto& [c, d] : moves) {
+        script->Draws.push_back(c - 1);
+        script->Draws.push_back(d - 1);
+    }
+    rules::SetRandomSource([script](int n) {
+        if (script->Next < script->Draws.size())
+            return script->Draws[script->Next++];
+        script->Strayed = true;
+        return script->Extra++ % n;
+    });
+    return script;
+}
+
+// Whether every control shows exactly what the rules' state says.
+inline bool MirrorsRules(const TForm1& form, QString* why)
+{
+    for (int n = 1; n <= rules::DigitButtonCount; ++n) {
+        const auto& state = rules::DigitButtons[rules::ButtonCell(n)][rules::ButtonDigit(n)];
+        const QPushButton* button = form.Button(n);
+        if (button->isHidden() == state.Visible || button->isEnabled() != state.Enabled) {
+            *why = QStringLiteral("Button%1").arg(n);
+            return false;
+        }
+    }
+    for (int c = 1; c <= rules::CellCount; ++c) {
+        const auto caption = rules::Panels[c].Caption;
+        if (form.CellPanel(c)->text() != QString::fromUtf8(caption.data(), qsizetype(caption.size()))) {
+            *why = QStringLiteral("Panel%1").arg(c);
+            return false;
+        }
+        if (form.MoveMark(rules::RowOf(c), rules::ColOf(c))->isHidden() ==
+            rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible) {
+            *why = QStringLiteral("the mark of cell %1").arg(c);
+            return false;
+        }
+    }
+    const auto result = rules::Panels[rules::ResultPanel].Caption;
+    const auto sum = rules::Panels[rules::LineSumPanel].Caption;
+    if (form.Panel10->text() != QString::fromUtf8(result.data(), qsizetype(result.size())) ||
+        form.Panel11->text() != QString::fromUtf8(sum.data(), qsizetype(sum.size()))) {
+        *why = QStringLiteral("a field");
+        return false;
+    }
+    return true;
+}
+
+// The centre of a child widget in its window's coordinates.
+inline QPoint CentreInWindow(const QWidget* widget)
+{
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
+
+// The family a font resolves to here: Verdana where installed, else DejaVu Sans.
+inline bool IsVerdanaOrFallback(const QFont& font)
+{
+    const QString family = QFontInfo(font).family();
+    return family == QLatin1String("Verdana") || family == QLatin1String("DejaVu Sans");
+}
+
+} // namespace test
+
+#define QVERIFY_MIRRORS(form)                                                   \
+    do {                                                                        \
+        QString why_;                                                           \
+        QVERIFY2(test::MirrorsRules(form, &why_), qPrintable(why_ + " differs from the rules")); \
+    } while (false)

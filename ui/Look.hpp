@@ -1,0 +1,39 @@
+// Fonts and window placement shared by both windows.
+#pragma once
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace look {
+
+inline constexpr int SmallTextPx = 11; // 8 pt at 96 dpi
+inline constexpr int LargeTextPx = 13; // 10 pt at 96 dpi
+
+// Verdana where it is installed, else the nearest common sans serif.
+inline QFont Verdana(int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Moves a window that has not been shown yet to the middle of the desktop
+// (never past its top left corner); once shown it stays where the user puts it.
+inline void CentreOnDesktop(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    window->move(desk.x() + std::max(0, (desk.width() - window->width()) / 2),
+                 desk.y() + std::max(0, (desk.height() - window->height()) / 2));
+}
+
+} // namespace look

@@ -1,0 +1,275 @@
+// The main window: builds the controls where they belong, mirrors the rules after every action.
+#include "Unit1.hpp"
+
+#include "Look.hpp"
+#include "Rules.hpp"
+#include "Unit2.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 364;  // the window's client area
+constexpr int ClientHeight = 292;
+constexpr int CellPitch = 88;     // cell panels overlap their neighbours by one pixel
+constexpr int CellSize = 89;
+constexpr int PadInset = 8;       // the pad's first button inside its cell
+constexpr int KeyPitch = 24;      // pad buttons overlap their neighbours by one pixel
+constexpr int KeySize = 25;
+constexpr int MarkLeft = 74;      // the "+" inside its cell panel
+constexpr int MarkTop = 72;
+constexpr int MarkWidth = 9;
+constexpr int MarkHeight = 16;
+constexpr int SideLeft = 272;     // the column of controls right of the board
+constexpr int SideWidth = 89;
+constexpr int SideHeight = 25;
+constexpr int LabelHeight = 13;
+constexpr int FirstMarkLabel = 3; // the mark of cell c is Label(c + 2)
+
+// A panel with a raised one-pixel bevel and its caption centred.
+QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QFont& font, const QString& name)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(font);
+    panel->setBackgroundRole(QPalette::Button);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// A heading that sizes itself to its text.
+QLabel* MakeHeading(QWidget* parent, int left, int top, const QString& text, const QString& name)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(look::Verdana(look::SmallTextPx));
+    label->setGeometry(left, top, label->sizeHint().width(), LabelHeight);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
+                        const QString& name)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+TForm1::TForm1()
+    : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Игра \"Равносум\""));
+    setFixedSize(ClientWidth, ClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont windowFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    windowFont.setPixelSize(look::SmallTextPx);
+    setFont(windowFont);
+
+    const QFont digitFont = look::Verdana(look::LargeTextPx, true);
+    const QFont markFont = look::Verdana(look::LargeTextPx);
+    const QFont sideFont = look::Verdana(look::SmallTextPx);
+
+    // The cells, each with its "+" mark, then its pad of nine digits.
+    for (int c = 1; c <= rules::CellCount; ++c) {
+        const int left = CellPitch * (rules::ColOf(c) - 1);
+        const int top = CellPitch * (rules::RowOf(c) - 1);
+        CellPanels[c] = MakePanel(this, QRect(left, top, CellSize, CellSize), digitFont,
+                                  QStringLiteral("Panel%1").arg(c));
+
+        auto* mark = new QLabel(QStringLiteral("+"), CellPanels[c]);
+        mark->setObjectName(QStringLiteral("Label%1").arg(c + FirstMarkLabel - 1));
+        mark->setGeometry(MarkLeft, MarkTop, MarkWidth, MarkHeight);
+        mark->setFont(markFont);
+        QPalette white = mark->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        mark->setPalette(white);
+        mark->setBackgroundRole(QPalette::Button);
+        mark->setAutoFillBackground(true);
+        mark->hide();
+        MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)] = mark;
+
+        for (int d = 1; d <= rules::DigitCount; ++d) {
+            // Laid out like a telephone keypad: 1 2 3 on top, 7 8 9 at the bottom.
+            const QRect key(left + PadInset + KeyPitch * ((d - 1) % 3), top + PadInset + KeyPitch * ((d - 1) / 3),
+                            KeySize, KeySize);
+            const int number = rules::ButtonNumber(c, d);
+            QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
+                                             QStringLiteral("Button%1").arg(number));
+            connect(button, &QPushButton::clicked, this, [this, c, d] { DigitButtonClick(c, d); });
+            DigitButtonControls[c][d] = button;
+        }
+    }
+    // The pads lie above every cell panel, the neighbours' overlapping edges included.
+    for (int n = 1; n <= rules::DigitButtonCount; ++n)
+        Button(n)->raise();
+
+    Button82 = MakeButton(this, QRect(SideLeft, 8, SideWidth, SideHeight), QStringLiteral("New Game"), sideFont,
+                          QStringLiteral("Button82"));
+    connect(Button82, &QPushButton::clicked, this, &TForm1::Button82Click);
+    Button83 = MakeButton(this, QRect(SideLeft, 40, SideWidth, SideHeight), QStringLiteral("Exit"), sideFont,
+                          QStringLiteral("Button83"));
+    connect(Button83, &QPushButton::clicked, this, &TForm1::Button83Click);
+
+    Label2 = MakeHeading(this, SideLeft, 176, QStringLiteral("Сумма:"), QStringLiteral("Label2"));
+    Panel11 = MakePanel(this, QRect(SideLeft, 192, SideWidth, SideHeight), sideFont, QStringLiteral("Panel11"));
+    Label1 = MakeHeading(this, SideLeft, 226, QStringLiteral("Результат:"), QStringLiteral("Label1"));
+    Panel10 = MakePanel(this, QRect(SideLeft, 240, SideWidth, SideHeight), sideFont, QStringLiteral("Panel10"));
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Вы делаете первый ход"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 272, 169, 17);
+    CheckBox1->setFont(sideFont);
+    CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("?"));
+    SpeedButton1->setGeometry(344, 272, 17, 17);
+    SpeedButton1->setFont(sideFont);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    QPalette white = SpeedButton1->palette();
+    white.setColor(QPalette::ButtonText, Qt::white);
+    SpeedButton1->setPalette(white);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+
+    // The keyboard runs through the pads cell by cell, then the side controls.
+    QWidget* previous = Button(1);
+    for (int n = 2; n <= rules::DigitButtonCount; ++n) {
+        setTabOrder(previous, Button(n));
+        previous = Button(n);
+    }
+    setTabOrder(previous, Button82);
+    setTabOrder(Button82, Button83);
+    setTabOrder(Button83, CheckBox1);
+
+    ShowState();
+    look::CentreOnDesktop(this);
+}
+
+void TForm1::ShowState()
+{
+    for (int c = 1; c <= rules::CellCount; ++c) {
+        for (int d = 1; d <= rules::DigitCount; ++d) {
+            const rules::DigitButton& state = rules::DigitButtons[c][d];
+            QPushButton* button = DigitButtonControls[c][d];
+            button->setVisible(state.Visible);
+            button->setEnabled(state.Enabled);
+        }
+        CellPanels[c]->setText(Text(rules::Panels[c].Caption));
+    }
+    for (int r = 1; r <= rules::Side; ++r)
+        for (int k = 1; k <= rules::Side; ++k)
+            MoveMarkControls[r][k]->setVisible(rules::MoveMarks[r][k].Visible);
+    Panel10->setText(Text(rules::Panels[rules::ResultPanel].Caption));
+    Panel11->setText(Text(rules::Panels[rules::LineSumPanel].Caption));
+}
+
+void TForm1::DigitButtonClick(int cell, int digit)
+{
+    // A press can only come from a shown, enabled button; the check keeps a
+    // stray press (from code) from placing a digit the rules do not allow.
+    if (!rules::DigitButtons[cell][digit].Enabled)
+        return;
+    rules::PlaceDigit(cell, digit);
+    ShowState();
+}
+
+void TForm1::Button82Click()
+{
+    rules::NewGame(CheckBox1->isChecked());
+    ShowState();
+}
+
+void TForm1::Button83Click() { close(); }
+
+void TForm1::SpeedButton1Click()
+{
+    if (!AboutWindow)
+        return;
+    AboutWindow->show();
+    AboutWindow->raise();
+    AboutWindow->activateWindow();
+    SetInputEnabled(false);
+}
+
+void TForm1::SetInputEnabled(bool enabled)
+{
+    if (InputBlocked == !enabled)
+        return;
+    InputBlocked = !enabled;
+    if (InputBlocked)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!InputBlocked || !widget || widget->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // As with a dialog in front of its window: a click brings the dialog back.
+        if (AboutWindow && AboutWindow->isVisible()) {
+            if (AboutWindow->isMinimized())
+                AboutWindow->showNormal();
+            AboutWindow->raise();
+            AboutWindow->activateWindow();
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, the About window with it.
+    if (AboutWindow)
+        AboutWindow->hide();
+    SetInputEnabled(true);
+    event->accept();
+}

@@ -1,0 +1,63 @@
+// The main window: the board with its 81 digit buttons, the side controls, and the input block.
+#pragma once
+
+#include "Index.hpp"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TForm2;
+
+class TForm1 : public QWidget {
+public:
+    TForm1();
+
+    // The About window that "?" opens; set once at start-up.
+    void SetAboutWindow(TForm2* about) { AboutWindow = about; }
+
+    // Takes input away from the main window (while the About window is shown)
+    // or gives it back, without changing the look of any control.
+    void SetInputEnabled(bool enabled);
+    bool InputEnabled() const { return !InputBlocked; }
+
+    // Makes every control show what the rules' state says.
+    void ShowState();
+
+    // The numbered controls, as the rules' tables see them.
+    QPushButton* Button(int number) const { return DigitButtonControls[rules::ButtonCell(number)][rules::ButtonDigit(number)]; }
+    QLabel* CellPanel(int cell) const { return CellPanels[cell]; }
+    QLabel* MoveMark(int row, int col) const { return MoveMarkControls[row][col]; }
+
+    // Handlers of the controls, each serving its own control.
+    void DigitButtonClick(int cell, int digit); // Button1 .. Button81
+    void Button82Click();                       // "New Game"
+    void Button83Click();                       // "Exit"
+    void SpeedButton1Click();                   // "?"
+
+    QPushButton* Button82 = nullptr;   // "New Game"
+    QPushButton* Button83 = nullptr;   // "Exit"
+    QCheckBox* CheckBox1 = nullptr;    // ticked: the human opens the next game
+    QLabel* Panel10 = nullptr;         // the result field
+    QLabel* Label1 = nullptr;          // "Результат:"
+    QLabel* Panel11 = nullptr;         // the line-sum field
+    QLabel* Label2 = nullptr;          // "Сумма:"
+    QToolButton* SpeedButton1 = nullptr; // "?": opens the About window
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // [cell, digit]: Button1 .. Button81, the mirror of the rules' DigitButtons.
+    rules::OneBased<rules::OneBased<QPushButton*, rules::DigitCount>, rules::CellCount> DigitButtonControls{};
+    // [row, column]: Label3 .. Label11, the mirror of the rules' MoveMarks.
+    rules::OneBased<rules::OneBased<QLabel*, rules::Side>, rules::Side> MoveMarkControls{};
+    // [cell]: Panel1 .. Panel9, the cell panels showing the placed digits.
+    rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
+
+    TForm2* AboutWindow = nullptr; // the About window, shown by "?"
+    bool InputBlocked = false;     // true while the About window is shown
+};

@@ -1,0 +1,135 @@
+// The About window: a fixed dialog with the rules text, the author and the two links.
+#include "Unit2.hpp"
+
+#include "AboutConfig.hpp"
+#include "ClickLabel.hpp"
+#include "Look.hpp"
+#include "Unit1.hpp"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QUrl>
+
+namespace {
+
+constexpr int ClientWidth = 241; // the window's client area
+constexpr int ClientHeight = 208;
+constexpr int TextRight = 232;   // the author line and both links end here
+constexpr int LabelHeight = 13;
+
+// The rules of the game, one memo line each, trailing blanks included.
+// Line 11 starts with a Latin "c".
+const char* const RulesLines[] = {
+    "Игра \"Равносум\".",
+    "Два соперника по очереди ",
+    "заносят в ячейки квадрата ",
+    "цифры от 1 до 9 так, чтобы ",
+    "соблюдалось равенство сумм по ",
+    "строкам, столбцам и диагоналям. ",
+    "Игра заканчивается вничью, ",
+    "если в конце выстраивается ",
+    "равносум; один из ",
+    "соперников проигрывает, если не ",
+    "c" "может сделать ход, не нарушив ",
+    "\"равносумное\" правило.",
+};
+
+// A label that sizes itself to its text and keeps its right edge at TextRight.
+template <typename Label>
+Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QString& name)
+{
+    auto* label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int width = label->sizeHint().width();
+    label->setGeometry(TextRight - width, top, width, LabelHeight);
+    return label;
+}
+
+// A link: underlined, pure blue, a pointing hand over it.
+void MakeLink(QLabel* label)
+{
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette blue = label->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(blue);
+    label->setCursor(Qt::PointingHandCursor);
+    // The font changed: size the label again, keeping its right edge.
+    const int width = label->sizeHint().width();
+    label->setGeometry(TextRight - width, label->y(), width, LabelHeight);
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), MainWindow(mainWindow)
+{
+    setWindowTitle(QStringLiteral("О программе"));
+    setFixedSize(ClientWidth, ClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(look::Verdana(look::SmallTextPx));
+
+    Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
+                                    QStringLiteral("Label1"));
+    Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"));
+    MakeLink(Label2);
+    connect(Label2, &ClickLabel::clicked, this, &TForm2::Label2Click);
+    Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"));
+    MakeLink(Label3);
+    connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(160, 176, 75, 25);
+    // Outside a dialog class Return and Enter would not press a focused button.
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 225, 113);
+    QStringList lines;
+    for (const char* line : RulesLines)
+        lines << QString::fromUtf8(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette white = Memo1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    Memo1->setPalette(white);
+
+    setTabOrder(Button1, Memo1);
+    Button1->setFocus();
+    look::CentreOnDesktop(this);
+}
+
+QString TForm2::WebAddress() { return QStringLiteral("https://") + QString::fromUtf8(about::WebHost); }
+
+QString TForm2::MailAddress() { return QStringLiteral("mailto:") + QString::fromUtf8(about::Email); }
+
+void TForm2::Button1Click()
+{
+    hide();
+    MainWindow->SetInputEnabled(true);
+}
+
+// The desktop opens the address in the user's browser or mail program; it does
+// not wait for it, and a failure is the desktop's to show.
+void TForm2::Label2Click() { QDesktopServices::openUrl(QUrl(WebAddress())); }
+
+void TForm2::Label3Click() { QDesktopServices::openUrl(QUrl(MailAddress())); }
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    // A close request from the desktop does what "OK" does.
+    Button1Click();
+    event->accept();
+}

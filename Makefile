@@ -13,8 +13,7 @@ build:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD_DIR)/ravnosum ]; then ./$(BUILD_DIR)/ravnosum; \
-	else echo "The game was not built: see the messages above." >&2; exit 1; fi
+	./$(BUILD_DIR)/ravnosum
 
 test:
 	@scripts/install-deps.sh test

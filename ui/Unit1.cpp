@@ -97,10 +97,13 @@ TForm1::TForm1()
         mark->setObjectName(QStringLiteral("Label%1").arg(c + FirstMarkLabel - 1));
         mark->setGeometry(MarkLeft, MarkTop, MarkWidth, MarkHeight);
         mark->setFont(markFont);
+        // Centred, so that a "+" a little wider than Verdana's keeps both of its arms.
+        mark->setAlignment(Qt::AlignCenter);
         QPalette white = mark->palette();
         white.setColor(QPalette::WindowText, Qt::white);
         mark->setPalette(white);
         mark->setBackgroundRole(QPalette::Button);
+        mark->setForegroundRole(QPalette::WindowText); // else a Button background pairs with ButtonText
         mark->setAutoFillBackground(true);
         mark->hide();
         MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)] = mark;

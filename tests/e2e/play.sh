@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Plays the built game in a real X server as a person would: a move with the mouse
+# and one with the keyboard, the About window and its block, every way to close.
+set -u
+GAME=$1
+SHOTS=${2:-}
+source "$(dirname "$0")/x11.sh"
+
+start_x || exit 1
+
+# ---- A first game with the mouse, the About window, the close box ----
+start_game || exit 1
+check "the main window's client area is 364 x 292" \
+  bash -c "xwininfo -id $MAIN | grep -q 'Width: 364' && xwininfo -id $MAIN | grep -q 'Height: 292'"
+check "the main window cannot be resized: its minimum and maximum size are its size" \
+  bash -c "xprop -id $MAIN WM_NORMAL_HINTS | grep -q 'minimum size: 364 by 292' &&
+           xprop -id $MAIN WM_NORMAL_HINTS | grep -q 'maximum size: 364 by 292'"
+check "the window manager offers no maximise" \
+  bash -c "! xprop -id $MAIN _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+check "the board starts empty" test -z "$(filled_cells "$(shot start)")"
+
+click_at "$MAIN" 132 132 # the "5" of the centre cell
+after_move=$(filled_cells "$(shot after-move)")
+check "a click fills the centre and the computer answers in another cell" \
+  bash -c "[[ '$after_move' =~ ^[1-9]\ [1-9]$ && ' $after_move ' == *' 5 '* ]]"
+
+click_at "$MAIN" 352 280 # "?"
+ABOUT=$(window_named 'О программе')
+check "\"?\" opens the About window" test -n "$ABOUT"
+sleep 0.3
+shot about >/dev/null
+# Out of the way, as a person would move it, so that the whole board can be seen.
+xdotool windowmove --sync "$ABOUT" 0 0 >/dev/null 2>&1
+sleep 0.3
+click_at "$MAIN" 316 20 # "New Game", which must do nothing now
+click_at "$MAIN" 20 20  # a digit of the top-left cell, likewise
+check "while the About window is shown the main window takes no clicks" \
+  test "$(filled_cells "$(shot blocked)")" = "$after_move"
+check "the About window is still shown" is_mapped "$ABOUT"
+
+click_at "$ABOUT" 197 188 # "OK"
+check "OK hides the About window" bash -c "! xwininfo -id $ABOUT | grep -q IsViewable"
+click_at "$MAIN" 316 20 # "New Game" works again
+check "after OK \"New Game\" starts a fresh game" test -z "$(filled_cells "$(shot new-game)")"
+
+wmctrl -i -c "$MAIN"
+wait_game
+check "the window manager's close request ends the game with status 0 ($STATUS)" test "$STATUS" = 0
+
+# ---- The keyboard: the first digit button has the focus at start ----
+start_game || exit 1
+xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+xdotool key --window "$MAIN" space
+sleep 0.4
+keyboard=$(filled_cells "$(shot keyboard)")
+check "Space on the focused first button fills cell 1, and the computer answers" \
+  bash -c "[[ '$keyboard' =~ ^1\ [2-9]$ ]]"
+click_at "$MAIN" 316 52 # "Exit"
+wait_game
+check "\"Exit\" ends the game with status 0 ($STATUS)" test "$STATUS" = 0
+
+# ---- Closing while the About window is shown ----
+start_game || exit 1
+click_at "$MAIN" 352 280
+ABOUT=$(window_named 'О программе')
+wmctrl -i -c "$MAIN"
+wait_game
+check "a close request while the About window is shown ends the game with status 0 ($STATUS)" test "$STATUS" = 0
+
+start_game || exit 1
+click_at "$MAIN" 352 280
+kill -TERM "$GAME_PID"
+wait_game
+check "SIGTERM ends the game with status 0, About window open or not ($STATUS)" test "$STATUS" = 0
+
+report

@@ -1,0 +1,122 @@
+# Shared by the end-to-end tests: a private X server with a window manager, the
+# game started in it, and what a person sees of the board. Sourced, not run.
+
+GAME=${GAME:?the path of the built game}
+WORK=$(mktemp -d)
+SHOTS=${SHOTS:-$WORK}
+mkdir -p "$SHOTS"
+GAME_PID=
+passed=0
+failed=0
+
+check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+finish() {
+  [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null
+  [[ -n ${WM_PID:-} ]] && kill "$WM_PID" 2>/dev/null
+  [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap finish EXIT
+
+# A display of its own, so that tests can run side by side.
+start_x() {
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [[ -s $WORK/display ]] && break
+    sleep 0.1
+  done
+  exec 3>&-
+  DISPLAY=:$(head -n1 "$WORK/display")
+  export DISPLAY
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start" >&2
+  return 1
+}
+
+# The id of the visible window with exactly this title, waiting for it up to 10 s.
+window_named() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+start_game() {
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$GAME" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  MAIN=$(window_named 'Игра "Равносум"')
+  [[ -n $MAIN ]] || { echo "the main window did not appear" >&2; return 1; }
+  # Let the window manager settle the frame before reading positions.
+  sleep 0.5
+  read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
+}
+
+# Waits up to 10 s for the game to end; STATUS is its exit status, or "running".
+wait_game() {
+  for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    STATUS=running
+    kill -KILL "$GAME_PID"
+  else
+    wait "$GAME_PID"
+    STATUS=$?
+  fi
+  GAME_PID=
+}
+
+client_origin() { # client_origin WINDOW: "x y" of its client area on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+
+is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+click_at() { # click_at WINDOW X Y: a left click at a point of a window's client area
+  local x y
+  read -r x y < <(client_origin "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+  sleep 0.4
+}
+
+shot() { # shot NAME: the whole screen as NAME.png
+  import -window root "$SHOTS/$1.png"
+  echo "$SHOTS/$1.png"
+}
+
+# The cells whose pad is gone, read off a screenshot: a filled cell shows a flat
+# panel where the top row of its pad stood.
+filled_cells() {
+  local png=$1 cells=() c r k x y spread
+  for c in $(seq 9); do
+    r=$(((c - 1) / 3))
+    k=$(((c - 1) % 3))
+    x=$((CLIENT_X + 88 * k + 10))
+    y=$((CLIENT_Y + 88 * r + 10))
+    spread=$(convert "$png" -crop 69x18+$x+$y +repage -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN {exit !(s < 0.01)}' && cells+=("$c")
+  done
+  echo "${cells[*]}"
+}
+
+report() {
+  echo "$passed passed, $failed failed"
+  [[ $failed -eq 0 ]]
+}

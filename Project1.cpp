@@ -56,9 +56,12 @@ void InitTables(TForm1& form)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The game takes no arguments: Qt is given the program's name alone, so
+    // nothing on the command line changes how it runs.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/ravnosum-32.png"));
     icon.addFile(QStringLiteral(":/icons/ravnosum-48.png"));

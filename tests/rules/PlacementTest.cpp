@@ -59,6 +59,24 @@ TEST_F(Placement, EveryCellAndDigitGoesWhereItBelongs)
     }
 }
 
+TEST(ButtonNumbers, EachButtonBelongsToOneCellAndDigit)
+{
+    struct Case {
+        int number, cell, digit;
+    };
+    for (const Case& tc : {Case{1, 1, 1}, Case{9, 1, 9}, Case{10, 2, 1}, Case{41, 5, 5}, Case{81, 9, 9}}) {
+        EXPECT_EQ(ButtonCell(tc.number), tc.cell) << tc.number;
+        EXPECT_EQ(ButtonDigit(tc.number), tc.digit) << tc.number;
+        EXPECT_EQ(ButtonNumber(tc.cell, tc.digit), tc.number) << tc.number;
+    }
+    std::set<std::pair<int, int>> seen;
+    for (int n = 1; n <= DigitButtonCount; ++n) {
+        EXPECT_EQ(ButtonNumber(ButtonCell(n), ButtonDigit(n)), n);
+        seen.insert({ButtonCell(n), ButtonDigit(n)});
+    }
+    EXPECT_EQ(seen.size(), 81u);
+}
+
 TEST_F(Placement, NinthPlacementFillsTheSquareAndHidesEveryPad)
 {
     // A magic square: every order of filling it is legal.

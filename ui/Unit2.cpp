@@ -37,31 +37,26 @@ const char* const RulesLines[] = {
     "\"равносумное\" правило.",
 };
 
-// A label that sizes itself to its text and keeps its right edge at TextRight.
+// A label that sizes itself to its text and keeps its right edge at TextRight;
+// a link is underlined, pure blue, with a pointing hand over it.
 template <typename Label>
-Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QString& name)
+Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QString& name, bool link = false)
 {
     auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (link) {
+        QFont font = label->font();
+        font.setUnderline(true);
+        label->setFont(font);
+        QPalette blue = label->palette();
+        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(blue);
+        label->setCursor(Qt::PointingHandCursor);
+    }
     const int width = label->sizeHint().width();
     label->setGeometry(TextRight - width, top, width, LabelHeight);
     return label;
-}
-
-// A link: underlined, pure blue, a pointing hand over it.
-void MakeLink(QLabel* label)
-{
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(blue);
-    label->setCursor(Qt::PointingHandCursor);
-    // The font changed: size the label again, keeping its right edge.
-    const int width = label->sizeHint().width();
-    label->setGeometry(TextRight - width, label->y(), width, LabelHeight);
 }
 
 } // namespace
@@ -77,11 +72,9 @@ TForm2::TForm2(TForm1* mainWindow)
 
     Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
-    Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"));
-    MakeLink(Label2);
+    Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"), true);
     connect(Label2, &ClickLabel::clicked, this, &TForm2::Label2Click);
-    Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"));
-    MakeLink(Label3);
+    Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"), true);
     connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

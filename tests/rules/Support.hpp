@@ -3,6 +3,7 @@
 
 #include "Random.hpp"
 #include "Rules.hpp"
+#include "Snapshot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,7 @@ protected:
 
 // A placement with no reply: made as if by the computer, so the turn
 // comes back to the human and nothing else moves.
-inline void PlaceQuietly(int c, int d)
-{
-    rules::ComputerTurn = true;
-    rules::PlaceDigit(c, d);
-}
+inline void PlaceQuietly(int c, int d) { rules::PlaceWithoutReply(c, d); }
 
 inline void PlaceQuietly(const std::vector<Move>& moves)
 {

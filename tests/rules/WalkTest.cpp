@@ -1,5 +1,6 @@
 // Walks every position legal moves can reach and checks the state after every
 // placement against the rule as stated, independently of the rules' own code.
+#include "Snapshot.hpp"
 #include "Support.hpp"
 
 #include <array>
@@ -60,31 +61,7 @@ std::array<unsigned, 10> ModelAllowed(const Board& b)
     return allowed;
 }
 
-// Everything the rules hold, so that a walk can come back to a position.
-struct Snapshot {
-    decltype(DigitButtons) buttons = DigitButtons;
-    decltype(MoveMarks) marks = MoveMarks;
-    decltype(Cells) cells = Cells;
-    std::uint8_t markRow = MarkRow;
-    std::uint8_t markCol = MarkCol;
-    std::bitset<256> used = UsedDigits;
-    bool computerTurn = ComputerTurn;
-    bool humanFirst = HumanFirst;
-    decltype(Panels) panels = Panels;
-
-    void Restore() const
-    {
-        DigitButtons = buttons;
-        MoveMarks = marks;
-        Cells = cells;
-        MarkRow = markRow;
-        MarkCol = markCol;
-        UsedDigits = used;
-        ComputerTurn = computerTurn;
-        HumanFirst = humanFirst;
-        Panels = panels;
-    }
-};
+using rules::Snapshot;
 
 // The line-sum field's text for each sum: "?" for none, then the decimal numbers.
 const std::array<std::string, 25> SumTexts = [] {
@@ -111,7 +88,7 @@ public:
         const Snapshot parent;
         for (int c = 1; c <= 9; ++c) {
             for (int d = 1; d <= 9; ++d) {
-                if (!parent.buttons[c][d].Enabled)
+                if (!parent.Buttons[c][d].Enabled)
                     continue;
                 Board child = board;
                 child[c] = d;
@@ -156,8 +133,8 @@ private:
                 ok &= button.Enabled == allowed;
                 ok &= button.Visible == (b[c] == 0);
                 // Flags only ever go from true to false during a game.
-                ok &= parent.buttons[c][d].Enabled || !button.Enabled;
-                ok &= parent.buttons[c][d].Visible || !button.Visible;
+                ok &= parent.Buttons[c][d].Enabled || !button.Enabled;
+                ok &= parent.Buttons[c][d].Visible || !button.Visible;
             }
             ok &= CellValue(c) == b[c];
             if (b[c] != 0)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick)
+test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

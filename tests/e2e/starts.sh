@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fifty starts of the built game in a real X server, each ended a different way in
+# turn: "Exit", the window manager's close request, SIGTERM, a close while About is open.
+set -u
+GAME=$1
+source "$(dirname "$0")/x11.sh"
+
+start_x || exit 1
+ways=(exit close sigterm close-with-about)
+for run in $(seq 1 50); do
+  way=${ways[$(((run - 1) % 4))]}
+  if ! start_game; then
+    check "start $run shows the main window" false
+    continue
+  fi
+  case $way in
+    exit) click_at "$MAIN" 316 52 ;;
+    close) wmctrl -i -c "$MAIN" ;;
+    sigterm) kill -TERM "$GAME_PID" ;;
+    close-with-about)
+      click_at "$MAIN" 352 280
+      window_named 'О программе' >/dev/null
+      wmctrl -i -c "$MAIN"
+      ;;
+  esac
+  wait_game
+  check "start $run, ended by $way: status $STATUS" test "$STATUS" = 0
+done
+report

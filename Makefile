@@ -8,7 +8,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all build run test test-sanitize clean
+.PHONY: all build run test test-sanitize bench clean
 
 all: build
 
@@ -32,6 +32,13 @@ test-sanitize:
 	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DRAVNOSUM_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks: games per second, a press through the window, start-up against an empty window.
+bench:
+	@scripts/install-deps.sh bench
+	@$(CONFIGURE)
+	cmake -S . -B $(BUILD_DIR) -DRAVNOSUM_BENCH=ON >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

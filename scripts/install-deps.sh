@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build ("build") or to build and test ("test").
+# Installs the Debian 12 packages the game needs to build ("build"), to test ("test") or to benchmark ("bench").
 set -euo pipefail
 
 build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
+bench_packages=(libbenchmark-dev libx11-dev xvfb)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+  bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -14,11 +15,19 @@ namespace look {
 inline constexpr int SmallTextPx = 11; // 8 pt at 96 dpi
 inline constexpr int LargeTextPx = 13; // 10 pt at 96 dpi
 
+// The family itself where it is installed, else the fallback. Asking the font
+// database first is cheaper than letting fontconfig search for a substitute.
+inline QStringList FamilyOr(const QString& family, const QString& fallback)
+{
+    return QFontDatabase::hasFamily(family) ? QStringList{family, fallback} : QStringList{fallback};
+}
+
 // Verdana where it is installed, else the nearest common sans serif.
 inline QFont Verdana(int pixelSize, bool bold = false)
 {
+    static const QStringList families = FamilyOr(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -78,7 +78,7 @@ TForm1::TForm1()
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont windowFont;
-    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    windowFont.setFamilies(look::FamilyOr(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")));
     windowFont.setPixelSize(look::SmallTextPx);
     setFont(windowFont);
 

@@ -8,7 +8,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all build run test test-sanitize bench clean
+.PHONY: all build run test test-sanitize bench package clean
 
 all: build
 
@@ -39,6 +39,13 @@ bench:
 	@$(CONFIGURE)
 	cmake -S . -B $(BUILD_DIR) -DRAVNOSUM_BENCH=ON >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+
+# A Debian package of the game in build/, its dependencies worked out from the binary.
+package:
+	@scripts/install-deps.sh package
+	@$(CONFIGURE)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

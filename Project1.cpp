@@ -5,7 +5,6 @@
 #include "Unit2.hpp"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -62,10 +61,8 @@ int main(int, char* argv[])
     // nothing on the command line changes how it runs.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/ravnosum-32.png"));
-    icon.addFile(QStringLiteral(":/icons/ravnosum-48.png"));
-    QApplication::setWindowIcon(icon);
+    // The desktop entry this window belongs to, for the taskbar's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RAVNOSUM_APP_ID));
     // Texts that Qt itself shows (the memo's context menu) in Russian, like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build ("build"), to test ("test") or to benchmark ("bench").
+# Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench") or package ("package").
 set -euo pipefail
 
 build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
 bench_packages=(libbenchmark-dev libx11-dev xvfb)
-test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind)
+package_packages=(dpkg-dev file)
+test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
-  *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
+  package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|package]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,9 +1,10 @@
-// Fonts and window placement shared by both windows.
+// Fonts, the icon and window placement shared by both windows.
 #pragma once
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +32,15 @@ inline QFont Verdana(int pixelSize, bool bold = false)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+// The program's icon, from the sizes built into it, so that it stays sharp when scaled.
+inline QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/ravnosum-%1.png").arg(size));
+    return icon;
 }
 
 // Moves a window that has not been shown yet to the middle of the desktop

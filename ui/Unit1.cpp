@@ -5,6 +5,7 @@
 #include "Rules.hpp"
 #include "Unit2.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -68,6 +69,23 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& t
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Where a cell stands, as the accessible names say it.
+QString Place(int cell)
+{
+    return QStringLiteral("строка %1, столбец %2").arg(rules::RowOf(cell)).arg(rules::ColOf(cell));
+}
+
+// Gives a control a new accessible name and tells a screen reader, which may
+// announce it; an unchanged name is left alone, so nothing is said twice.
+void Rename(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() == name)
+        return;
+    widget->setAccessibleName(name);
+    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -75,6 +93,7 @@ TForm1::TForm1()
 {
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(look::AppIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont windowFont;
@@ -105,6 +124,7 @@ TForm1::TForm1()
         mark->setBackgroundRole(QPalette::Button);
         mark->setForegroundRole(QPalette::WindowText); // else a Button background pairs with ButtonText
         mark->setAutoFillBackground(true);
+        mark->setAccessibleName(QStringLiteral("Последний ход компьютера"));
         mark->hide();
         MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)] = mark;
 
@@ -115,6 +135,7 @@ TForm1::TForm1()
             const int number = rules::ButtonNumber(c, d);
             QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
                                              QStringLiteral("Button%1").arg(number));
+            button->setAccessibleName(QStringLiteral("Цифра %1 в клетку: %2").arg(d).arg(Place(c)));
             connect(button, &QPushButton::clicked, this, [this, c, d] { DigitButtonClick(c, d); });
             DigitButtonControls[c][d] = button;
         }
@@ -125,9 +146,11 @@ TForm1::TForm1()
 
     Button82 = MakeButton(this, QRect(SideLeft, 8, SideWidth, SideHeight), QStringLiteral("New Game"), sideFont,
                           QStringLiteral("Button82"));
+    Button82->setAccessibleName(QStringLiteral("Новая игра"));
     connect(Button82, &QPushButton::clicked, this, &TForm1::Button82Click);
     Button83 = MakeButton(this, QRect(SideLeft, 40, SideWidth, SideHeight), QStringLiteral("Exit"), sideFont,
                           QStringLiteral("Button83"));
+    Button83->setAccessibleName(QStringLiteral("Выход"));
     connect(Button83, &QPushButton::clicked, this, &TForm1::Button83Click);
 
     Label2 = MakeHeading(this, SideLeft, 176, QStringLiteral("Сумма:"), QStringLiteral("Label2"));
@@ -140,6 +163,7 @@ TForm1::TForm1()
     CheckBox1->setGeometry(8, 272, 169, 17);
     CheckBox1->setFont(sideFont);
     CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
+    CheckBox1->setAccessibleDescription(QStringLiteral("Кто начинает следующую игру"));
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -150,6 +174,8 @@ TForm1::TForm1()
     QPalette white = SpeedButton1->palette();
     white.setColor(QPalette::ButtonText, Qt::white);
     SpeedButton1->setPalette(white);
+    SpeedButton1->setAccessibleName(QStringLiteral("О программе"));
+    SpeedButton1->setToolTip(QStringLiteral("О программе"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     // The keyboard runs through the pads cell by cell, then the side controls.
@@ -176,12 +202,19 @@ void TForm1::ShowState()
             button->setEnabled(state.Enabled);
         }
         CellPanels[c]->setText(Text(rules::Panels[c].Caption));
+        const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
+        MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setVisible(computersMove);
+        // The name says the digit only once the cell is filled: an empty cell's
+        // caption may still hold the last game's digit under its pad.
+        const int digit = rules::CellValue(c);
+        Rename(CellPanels[c], QStringLiteral("Клетка: %1, %2%3")
+                                  .arg(Place(c), digit ? QStringLiteral("цифра %1").arg(digit) : QStringLiteral("пусто"),
+                                       computersMove ? QStringLiteral(", последний ход компьютера") : QString()));
     }
-    for (int r = 1; r <= rules::Side; ++r)
-        for (int k = 1; k <= rules::Side; ++k)
-            MoveMarkControls[r][k]->setVisible(rules::MoveMarks[r][k].Visible);
     Panel10->setText(Text(rules::Panels[rules::ResultPanel].Caption));
     Panel11->setText(Text(rules::Panels[rules::LineSumPanel].Caption));
+    Rename(Panel10, Label1->text() + QLatin1Char(' ') + Panel10->text());
+    Rename(Panel11, Label2->text() + QLatin1Char(' ') + Panel11->text());
 }
 
 void TForm1::DigitButtonClick(int cell, int digit)

@@ -66,6 +66,7 @@ TForm2::TForm2(TForm1* mainWindow)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(look::AppIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(look::Verdana(look::SmallTextPx));
@@ -73,8 +74,10 @@ TForm2::TForm2(TForm1* mainWindow)
     Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
     Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"), true);
+    Label2->setAccessibleName(QStringLiteral("Сайт автора: ") + Label2->text());
     connect(Label2, &ClickLabel::clicked, this, &TForm2::Label2Click);
     Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"), true);
+    Label3->setAccessibleName(QStringLiteral("Почта автора: ") + Label3->text());
     connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -82,6 +85,7 @@ TForm2::TForm2(TForm1* mainWindow)
     Button1->setGeometry(160, 176, 75, 25);
     // Outside a dialog class Return and Enter would not press a focused button.
     Button1->setAutoDefault(true);
+    Button1->setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Memo1 = new QPlainTextEdit(this);
@@ -91,6 +95,7 @@ TForm2::TForm2(TForm1* mainWindow)
     for (const char* line : RulesLines)
         lines << QString::fromUtf8(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setAccessibleName(QStringLiteral("Правила игры"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

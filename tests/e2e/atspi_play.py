@@ -1,0 +1,76 @@
+"""Plays one move through the accessibility tree, as a screen reader user would:
+lists the digit buttons by name, presses one through its accessible action, and
+reads the computer's reply back from the tree and from the name-change events."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+passed = failed = 0
+
+
+def check(ok, what):
+    global passed, failed
+    passed, failed = passed + bool(ok), failed + (not ok)
+    print(("ok: " if ok else "FAILED: ") + what, flush=True)
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def find_app(name, timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def named(app, role, prefix):
+    return pyatspi.utils.findAllDescendants(
+        app, lambda a: a.getRoleName() == role and (a.name or "").startswith(prefix))
+
+
+renamed = []
+pyatspi.Registry.registerEventListener(
+    lambda event: renamed.append(event.source.name or ""), "object:property-change:accessible-name")
+
+app = find_app(sys.argv[1])
+check(app is not None, "the game shows up in the accessibility tree")
+if app is None:
+    print(f"{passed} passed, {failed} failed")
+    sys.exit(1)
+
+digits = named(app, "push button", "Цифра ")
+check(len(digits) == 81, f"81 digit buttons are listed by name ({len(digits)})")
+centre = [b for b in digits if b.name == "Цифра 5 в клетку: строка 2, столбец 2"]
+check(len(centre) == 1, "the centre's 5 is found by its name")
+cells = named(app, "label", "Клетка: ")
+check(len(cells) == 9, f"the nine cells are listed ({len(cells)})")
+
+if centre:
+    action = centre[0].queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, f"the button offers a press ({names})")
+    action.doAction(names.index("Press") if "Press" in names else 0)
+pump(1.5)
+
+filled = [c.name for c in cells if ", цифра " in c.name]
+check(len(filled) == 2, f"two cells are filled: {filled}")
+check("Клетка: строка 2, столбец 2, цифра 5" in filled, "the centre holds the 5")
+reply = [n for n in filled if n.endswith(", последний ход компьютера")]
+check(len(reply) == 1, f"the computer's reply is marked as its move: {reply}")
+check(any(n.endswith(", последний ход компьютера") for n in renamed),
+      f"the reply was announced by a name change ({len(renamed)} name changes)")
+print(f"{passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)

@@ -21,12 +21,8 @@ public slots:
     void open(const QUrl& url) { Urls << url; }
 };
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public test::WindowsTest {
     Q_OBJECT
-
-    std::unique_ptr<test::Windows> windows; // the windows of the current test function
-    TForm1* form = nullptr;                 // the main window
-    TForm2* about = nullptr;                // the About window
 
     // Opens the About window as "?" does and waits until it is on the screen.
     void OpenAbout()
@@ -37,19 +33,6 @@ class AboutWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        rules::SetRandomSource({});
-        windows = std::make_unique<test::Windows>();
-        form = windows->Form1.get();
-        about = windows->Form2;
-    }
-    void cleanup()
-    {
-        windows.reset();
-        rules::SetRandomSource({});
-    }
-
     void window()
     {
         QVERIFY(about->isHidden());

@@ -26,27 +26,10 @@ bool Russian(const QString& name)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public test::WindowsTest {
     Q_OBJECT
 
-    std::unique_ptr<test::Windows> windows; // the windows of the current test function
-    TForm1* form = nullptr;                 // the main window
-    TForm2* about = nullptr;                // the About window
-
 private slots:
-    void init()
-    {
-        rules::SetRandomSource({});
-        windows = std::make_unique<test::Windows>();
-        form = windows->Form1.get();
-        about = windows->Form2;
-    }
-    void cleanup()
-    {
-        windows.reset();
-        rules::SetRandomSource({});
-    }
-
     void everyControlHasARussianNameAndItsRole()
     {
         const struct {

@@ -8,25 +8,10 @@
 
 using test::ScriptComputer;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::WindowsTest {
     Q_OBJECT
 
-    std::unique_ptr<test::Windows> windows; // the windows of the current test function
-    TForm1* form = nullptr;                 // its main window
-
 private slots:
-    void init()
-    {
-        rules::SetRandomSource({});
-        windows = std::make_unique<test::Windows>();
-        form = windows->Form1.get();
-    }
-    void cleanup()
-    {
-        windows.reset();
-        rules::SetRandomSource({});
-    }
-
     void window()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Игра \"Равносум\""));

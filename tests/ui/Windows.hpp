@@ -107,6 +107,30 @@ inline bool IsVerdanaOrFallback(const QFont& font)
     return family == QLatin1String("Verdana") || family == QLatin1String("DejaVu Sans");
 }
 
+// A test class whose every test function starts from fresh windows and a first game.
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Windows> windows; // the windows of the current test function
+    TForm1* form = nullptr;           // its main window
+    TForm2* about = nullptr;          // its About window
+
+private slots:
+    void init()
+    {
+        rules::SetRandomSource({});
+        windows = std::make_unique<Windows>();
+        form = windows->Form1.get();
+        about = windows->Form2;
+    }
+    void cleanup()
+    {
+        windows.reset();
+        rules::SetRandomSource({});
+    }
+};
+
 } // namespace test
 
 #define QVERIFY_MIRRORS(form)                                                   \

@@ -30,31 +30,43 @@ finish() {
 }
 trap finish EXIT
 
-# A display of its own, so that tests can run side by side.
+# A display of its own, so that tests can run side by side. Under a heavy load
+# (the whole suite runs in parallel) the server and the window manager may take
+# a while: each gets 30 s, and what they said is shown when they fail.
 start_x() {
   exec 3>"$WORK/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [[ -s $WORK/display ]] && break
     sleep 0.1
   done
   exec 3>&-
+  if [[ ! -s $WORK/display ]]; then
+    echo "the X server did not start:" >&2
+    cat "$WORK/xvfb.log" >&2
+    return 1
+  fi
   DISPLAY=:$(head -n1 "$WORK/display")
   export DISPLAY
-  openbox >"$WORK/openbox.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && return 0
-    sleep 0.1
+  for attempt in 1 2; do
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 300); do
+      wmctrl -m >/dev/null 2>&1 && return 0
+      kill -0 "$WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "the window manager did not start (attempt $attempt):" >&2
+    cat "$WORK/openbox.log" >&2
+    kill "$WM_PID" 2>/dev/null
   done
-  echo "the window manager did not start" >&2
   return 1
 }
 
-# The id of the visible window with exactly this title, waiting for it up to 10 s.
+# The id of the visible window with exactly this title, waiting for it up to 30 s.
 window_named() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
 }
 
 start_game() {
@@ -67,9 +79,9 @@ start_game() {
   read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
 }
 
-# Waits up to 10 s for the game to end; STATUS is its exit status, or "running".
+# Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
 wait_game() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done

@@ -69,10 +69,16 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& t
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Where a cell stands, as the accessible names say it.
-QString Place(int cell)
+// Where a cell stands, as the accessible names say it; made once, read on every move.
+const QString& Place(int cell)
 {
-    return QStringLiteral("строка %1, столбец %2").arg(rules::RowOf(cell)).arg(rules::ColOf(cell));
+    static const auto places = [] {
+        rules::OneBased<QString, rules::CellCount> texts;
+        for (int c = 1; c <= rules::CellCount; ++c)
+            texts[c] = QStringLiteral("строка %1, столбец %2").arg(rules::RowOf(c)).arg(rules::ColOf(c));
+        return texts;
+    }();
+    return places[cell];
 }
 
 // Gives a control a new accessible name and tells a screen reader, which may
@@ -207,9 +213,11 @@ void TForm1::ShowState()
         // The name says the digit only once the cell is filled: an empty cell's
         // caption may still hold the last game's digit under its pad.
         const int digit = rules::CellValue(c);
-        Rename(CellPanels[c], QStringLiteral("Клетка: %1, %2%3")
-                                  .arg(Place(c), digit ? QStringLiteral("цифра %1").arg(digit) : QStringLiteral("пусто"),
-                                       computersMove ? QStringLiteral(", последний ход компьютера") : QString()));
+        QString name = QStringLiteral("Клетка: ") + Place(c);
+        name += digit ? QStringLiteral(", цифра ") + QChar(u'0' + digit) : QStringLiteral(", пусто");
+        if (computersMove)
+            name += QStringLiteral(", последний ход компьютера");
+        Rename(CellPanels[c], name);
     }
     Panel10->setText(Text(rules::Panels[rules::ResultPanel].Caption));
     Panel11->setText(Text(rules::Panels[rules::LineSumPanel].Caption));

@@ -1,4 +1,4 @@
-// Fonts, the icon and window placement shared by both windows.
+// Fonts, the icon, window placement and caption texts shared by both windows.
 #pragma once
 
 #include <QFont>
@@ -10,11 +10,18 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
 
 namespace look {
 
 inline constexpr int SmallTextPx = 11; // 8 pt at 96 dpi
 inline constexpr int LargeTextPx = 13; // 10 pt at 96 dpi
+
+// A caption of the rules (UTF-8 in static storage) as the text a control shows.
+inline QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The family itself where it is installed, else the fallback. Asking the font
 // database first is cheaper than letting fontconfig search for a substitute.

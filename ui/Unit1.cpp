@@ -67,8 +67,6 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& t
     return button;
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Where a cell stands, as the accessible names say it; made once, read on every move.
 const QString& Place(int cell)
 {
@@ -207,7 +205,7 @@ void TForm1::ShowState()
             button->setVisible(state.Visible);
             button->setEnabled(state.Enabled);
         }
-        CellPanels[c]->setText(Text(rules::Panels[c].Caption));
+        CellPanels[c]->setText(look::Text(rules::Panels[c].Caption));
         const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
         MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setVisible(computersMove);
         // The name says the digit only once the cell is filled: an empty cell's
@@ -219,8 +217,8 @@ void TForm1::ShowState()
             name += QStringLiteral(", последний ход компьютера");
         Rename(CellPanels[c], name);
     }
-    Panel10->setText(Text(rules::Panels[rules::ResultPanel].Caption));
-    Panel11->setText(Text(rules::Panels[rules::LineSumPanel].Caption));
+    Panel10->setText(look::Text(rules::Panels[rules::ResultPanel].Caption));
+    Panel11->setText(look::Text(rules::Panels[rules::LineSumPanel].Caption));
     Rename(Panel10, Label1->text() + QLatin1Char(' ') + Panel10->text());
     Rename(Panel11, Label2->text() + QLatin1Char(' ') + Panel11->text());
 }

@@ -1,6 +1,7 @@
 // The two real windows as the program builds them, and helpers to look at what they show.
 #pragma once
 
+#include "Look.hpp"
 #include "Random.hpp"
 #include "Rules.hpp"
 #include "Unit1.hpp"
@@ -73,8 +74,7 @@ inline bool MirrorsRules(const TForm1& form, QString* why)
         }
     }
     for (int c = 1; c <= rules::CellCount; ++c) {
-        const auto caption = rules::Panels[c].Caption;
-        if (form.CellPanel(c)->text() != QString::fromUtf8(caption.data(), qsizetype(caption.size()))) {
+        if (form.CellPanel(c)->text() != look::Text(rules::Panels[c].Caption)) {
             *why = QStringLiteral("Panel%1").arg(c);
             return false;
         }
@@ -84,10 +84,8 @@ inline bool MirrorsRules(const TForm1& form, QString* why)
             return false;
         }
     }
-    const auto result = rules::Panels[rules::ResultPanel].Caption;
-    const auto sum = rules::Panels[rules::LineSumPanel].Caption;
-    if (form.Panel10->text() != QString::fromUtf8(result.data(), qsizetype(result.size())) ||
-        form.Panel11->text() != QString::fromUtf8(sum.data(), qsizetype(sum.size()))) {
+    if (form.Panel10->text() != look::Text(rules::Panels[rules::ResultPanel].Caption) ||
+        form.Panel11->text() != look::Text(rules::Panels[rules::LineSumPanel].Caption)) {
         *why = QStringLiteral("a field");
         return false;
     }

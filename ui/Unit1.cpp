@@ -194,6 +194,8 @@ TForm1::TForm1()
     setTabOrder(Button83, CheckBox1);
 
     ShowState();
+    // Created now, unmapped, so that the window manager can tell its frame.
+    create();
     look::CentreOnDesktop(this);
 }
 

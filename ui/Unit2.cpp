@@ -116,6 +116,7 @@ TForm2::TForm2(TForm1* mainWindow)
 void TForm2::ShowInFront()
 {
     if (!Placed) {
+        create(); // unmapped, so that the window manager can tell its frame
         look::CentreOnDesktop(this);
         Placed = true;
     }

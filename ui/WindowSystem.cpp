@@ -2,7 +2,7 @@
 #include "WindowSystem.hpp"
 
 #include <QGuiApplication>
-#include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -63,13 +63,11 @@ std::vector<std::uint32_t> Items(xcb_connection_t* c, xcb_window_t window, xcb_a
 
 namespace windowsystem {
 
-QMargins FrameExtents(QWidget* window)
+QMargins FrameExtents(const QWindow* window)
 {
     xcb_connection_t* c = Connection();
-    if (!c)
+    if (!c || !window || !window->handle())
         return {};
-    // The window must exist, with its type and hints, for the window manager to
-    // tell which frame it will get; it is still unmapped.
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
     if (!tree)

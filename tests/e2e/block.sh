@@ -28,6 +28,11 @@ client_shot() { # client_shot NAME
   convert "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
   echo "$SHOTS/$1-main.png"
 }
+# count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
+# ImageMagick expression (of r, g, b from 0 to 1) holds.
+count_pixels() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
+}
 # How many pixels differ between two images of the same size.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # The pointer well away from the main window, so that nothing of it is hovered.
@@ -47,6 +52,12 @@ before_filled=$(filled_cells "$(shot first-move)")
 check "Space on the focused first button fills cell 1, and the computer answers" \
   bash -c "[[ '$before_filled' =~ ^1\ [2-9]$ ]]"
 before=$(client_shot before)
+# The computer's "+" in the lower right corner of its cell, white on the screen too.
+reply=${before_filled#1 }
+mark_x=$((CLIENT_X + 88 * ((reply - 1) % 3) + 74))
+mark_y=$((CLIENT_Y + 88 * ((reply - 1) / 3) + 72))
+white=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r>0.98 && g>0.98 && b>0.98')
+check "the computer's \"+\" in cell $reply is drawn white on the screen ($white pixels)" test "$white" -ge 10
 
 click_at "$MAIN" 352 280 # "?": the pointer stays over it
 ABOUT=$(window_named 'О программе')
@@ -65,6 +76,12 @@ check "the About window's hints allow no close, minimise or maximise" \
 xdotool windowmove --sync "$ABOUT" 0 0 >/dev/null 2>&1
 park_pointer
 blocked=$(client_shot blocked)
+read -r ABOUT_X ABOUT_Y < <(client_origin "$ABOUT")
+# Both links (e-mail at y 142, web site at 158, each ending at x 232): blue and underlined.
+blue=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b>0.9 && r<0.25 && g<0.25')
+ink=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b<0.35 && r<0.35 && g<0.35')
+check "the About window's links are drawn blue on the screen ($blue blue, $ink black pixels)" \
+  test "$blue" -ge 150 -a "$ink" -eq 0
 
 # Hover over and click every kind of control, press keys at the main window.
 for point in "20 20" "132 132" "316 20" "316 52" "40 280" "352 280" "316 204" "316 252" "44 44"; do

@@ -53,6 +53,7 @@ package:
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/*.deb
 	cd $(PACKAGE_DIR) && cpack
+	@dpkg-deb -f $(PACKAGE_DIR)/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,
 # started under Xvfb, removed without a trace; and lintian on it.

@@ -5,11 +5,15 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace look {
@@ -41,13 +45,26 @@ inline QFont Verdana(int pixelSize, bool bold = false)
     return font;
 }
 
-// The program's icon, from the sizes built into it, so that it stays sharp when scaled.
-inline QIcon AppIcon()
+// The window icon's size on a screen of scale 1, and the sizes of it built into the program.
+inline constexpr int IconPx = 32;
+inline constexpr int BuiltInIconPx[] = {32, 48, 64, 128};
+
+// The program's icon: the one built-in picture that shows a 32-pixel icon sharp at the
+// screen's scale (the desktop takes other sizes from the installed icon theme). It is
+// read as PNG outright, so that no image format plugin is loaded to guess its format.
+inline QIcon AppIcon(qreal scale)
 {
-    QIcon icon;
-    for (int size : {32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/ravnosum-%1.png").arg(size));
-    return icon;
+    const int wanted = qCeil(IconPx * scale);
+    int size = BuiltInIconPx[std::size(BuiltInIconPx) - 1];
+    for (int px : BuiltInIconPx) {
+        if (px >= wanted) {
+            size = px;
+            break;
+        }
+    }
+    QImageReader reader(QStringLiteral(":/icons/ravnosum-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // Moves a window that has not been shown yet to the middle of the desktop

@@ -66,7 +66,6 @@ TForm2::TForm2(TForm1* mainWindow)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(look::AppIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(look::Verdana(look::SmallTextPx));

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -48,13 +49,22 @@ inline QFont Verdana(int pixelSize, bool bold = false)
 // The window icon's size on a screen of scale 1, and the sizes of it built into the program.
 inline constexpr int IconPx = 32;
 inline constexpr int BuiltInIconPx[] = {32, 48, 64, 128};
+// The 32-pixel picture as raw pixels, 8-bit RGBA with straight alpha, stored uncompressed.
+inline constexpr char RawIconPath[] = ":/icons/ravnosum-32.rgba";
 
 // The program's icon: the one built-in picture that shows a 32-pixel icon sharp at the
-// screen's scale (the desktop takes other sizes from the installed icon theme). It is
-// read as PNG outright, so that no image format plugin is loaded to guess its format.
+// screen's scale (the desktop takes other sizes from the installed icon theme). At scale 1
+// it is made from raw pixels, so that start-up needs no PNG decoder; a larger size is read
+// as PNG outright, so that no image format plugin is loaded to guess its format.
 inline QIcon AppIcon(qreal scale)
 {
     const int wanted = qCeil(IconPx * scale);
+    if (wanted <= IconPx) {
+        const QResource raw(QString::fromLatin1(RawIconPath));
+        constexpr qint64 RawBytes = qint64{IconPx} * IconPx * 4;
+        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == RawBytes)
+            return QIcon(QPixmap::fromImage(QImage(raw.data(), IconPx, IconPx, IconPx * 4, QImage::Format_RGBA8888)));
+    }
     int size = BuiltInIconPx[std::size(BuiltInIconPx) - 1];
     for (int px : BuiltInIconPx) {
         if (px >= wanted) {

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench") or package ("package").
 set -euo pipefail
 
-build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
+build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
 bench_packages=(libbenchmark-dev libx11-dev xvfb)
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind

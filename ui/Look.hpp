@@ -49,8 +49,9 @@ inline QFont Verdana(int pixelSize, bool bold = false)
 // The window icon's size on a screen of scale 1, and the sizes of it built into the program.
 inline constexpr int IconPx = 32;
 inline constexpr int BuiltInIconPx[] = {32, 48, 64, 128};
-// The 32-pixel picture as raw pixels, 8-bit RGBA with straight alpha, stored uncompressed.
+// The 32-pixel picture as raw pixels, stored uncompressed: rows of 8-bit RGBA, straight alpha.
 inline constexpr char RawIconPath[] = ":/icons/ravnosum-32.rgba";
+inline constexpr int RawIconRowBytes = IconPx * 4;
 
 // The program's icon: the one built-in picture that shows a 32-pixel icon sharp at the
 // screen's scale (the desktop takes other sizes from the installed icon theme). At scale 1
@@ -61,9 +62,10 @@ inline QIcon AppIcon(qreal scale)
     const int wanted = qCeil(IconPx * scale);
     if (wanted <= IconPx) {
         const QResource raw(QString::fromLatin1(RawIconPath));
-        constexpr qint64 RawBytes = qint64{IconPx} * IconPx * 4;
-        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == RawBytes)
-            return QIcon(QPixmap::fromImage(QImage(raw.data(), IconPx, IconPx, IconPx * 4, QImage::Format_RGBA8888)));
+        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
+            raw.size() == qint64{RawIconRowBytes} * IconPx)
+            return QIcon(
+                QPixmap::fromImage(QImage(raw.data(), IconPx, IconPx, RawIconRowBytes, QImage::Format_RGBA8888)));
     }
     int size = BuiltInIconPx[std::size(BuiltInIconPx) - 1];
     for (int px : BuiltInIconPx) {

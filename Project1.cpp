@@ -10,7 +10,11 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <csignal>
+#include <system_error>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +49,34 @@ void CloseOnSignals(QWidget& mainWindow)
         ::sigaction(signal, &action, nullptr);
 }
 
+// Loads the font configuration on a second thread while Qt sets itself up: parsing
+// its files and reading its caches takes some 10 ms, and the main window's first
+// text needs it. Fontconfig is thread-safe; Qt finds the configuration loaded.
+class FontConfigLoader {
+public:
+    FontConfigLoader()
+    {
+        try {
+            Loader = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: Qt loads it itself when it first needs it.
+        }
+    }
+    ~FontConfigLoader() { Wait(); }
+    FontConfigLoader(const FontConfigLoader&) = delete;
+    FontConfigLoader& operator=(const FontConfigLoader&) = delete;
+
+    // Returns once the configuration is loaded.
+    void Wait()
+    {
+        if (Loader.joinable())
+            Loader.join();
+    }
+
+private:
+    std::thread Loader; // runs FcInit; joined before the first window is made
+};
+
 // Binds the game to the main window: the window's tables of buttons and
 // marks were laid out with it; here the rules get the state of the first
 // game, with the human to move, and the window shows it.
@@ -58,6 +90,7 @@ void InitTables(TForm1& form)
 
 int main(int, char* argv[])
 {
+    FontConfigLoader fonts;
     // The game takes no arguments: Qt is given the program's name alone, so
     // nothing on the command line changes how it runs.
     int qtArgc = 1;
@@ -71,6 +104,7 @@ int main(int, char* argv[])
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    fonts.Wait();
     TForm1 Form1;
     TForm2 Form2(&Form1);
     Form1.SetAboutWindow(&Form2);

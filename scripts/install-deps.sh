@@ -3,7 +3,7 @@
 # package ("package") or test the package on a clean root ("test-package").
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev qt6-translations-l10n fonts-dejavu-core)
+build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
 bench_packages=(libbenchmark-dev libx11-dev xvfb)
 package_packages=(dpkg-dev file)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils)

@@ -5,13 +5,18 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QtMath>
 
 #include "WindowSystem.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace look {
@@ -43,13 +48,37 @@ inline QFont Verdana(int pixelSize, bool bold = false)
     return font;
 }
 
-// The program's icon, from the sizes built into it, so that it stays sharp when scaled.
-inline QIcon AppIcon()
+// The window icon's size on a screen of scale 1, and the sizes of it built into the program.
+inline constexpr int IconPx = 32;
+inline constexpr int BuiltInIconPx[] = {32, 48, 64, 128};
+// The 32-pixel picture as raw pixels, stored uncompressed: rows of 8-bit RGBA, straight alpha.
+inline constexpr char RawIconPath[] = ":/icons/ravnosum-32.rgba";
+inline constexpr int RawIconRowBytes = IconPx * 4;
+
+// The program's icon: the one built-in picture that shows a 32-pixel icon sharp at the
+// screen's scale (the desktop takes other sizes from the installed icon theme). At scale 1
+// it is made from raw pixels, so that start-up needs no PNG decoder; a larger size is read
+// as PNG outright, so that no image format plugin is loaded to guess its format.
+inline QIcon AppIcon(qreal scale)
 {
-    QIcon icon;
-    for (int size : {32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/ravnosum-%1.png").arg(size));
-    return icon;
+    const int wanted = qCeil(IconPx * scale);
+    if (wanted <= IconPx) {
+        const QResource raw(QString::fromLatin1(RawIconPath));
+        if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
+            raw.size() == qint64{RawIconRowBytes} * IconPx)
+            return QIcon(
+                QPixmap::fromImage(QImage(raw.data(), IconPx, IconPx, RawIconRowBytes, QImage::Format_RGBA8888)));
+    }
+    int size = BuiltInIconPx[std::size(BuiltInIconPx) - 1];
+    for (int px : BuiltInIconPx) {
+        if (px >= wanted) {
+            size = px;
+            break;
+        }
+    }
+    QImageReader reader(QStringLiteral(":/icons/ravnosum-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // Moves a window that has been created but not shown yet so that its outer

@@ -98,7 +98,7 @@ TForm1::TForm1()
 {
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(look::AppIcon());
+    setWindowIcon(look::AppIcon(devicePixelRatioF()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     QFont windowFont;

@@ -75,7 +75,12 @@ TForm2::TForm2(TForm1* mainWindow)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(look::Verdana(look::SmallTextPx));
+}
 
+void TForm2::MakeControls()
+{
+    if (Button1)
+        return;
     Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
     Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"), true);
@@ -123,6 +128,15 @@ void TForm2::ShowInFront()
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    // The controls come into being on the way to the screen, so that they are
+    // there with the window's first picture and its first accessible children.
+    if (visible)
+        MakeControls();
+    QWidget::setVisible(visible);
 }
 
 QString TForm2::WebAddress() { return QStringLiteral("https://") + QString::fromUtf8(about::WebHost); }

@@ -13,6 +13,12 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(TForm1* mainWindow);
 
+    // Makes the controls below, once; showing the window makes them if they are not
+    // there yet. The program starts without them: they cost start-up time and memory
+    // that the main window's first picture does not need.
+    void MakeControls();
+    void setVisible(bool visible) override;
+
     // The addresses the two links hand to the desktop.
     static QString WebAddress();
     static QString MailAddress();
@@ -24,6 +30,7 @@ public:
     void Label2Click();  // the web site
     void Label3Click();  // the e-mail address
 
+    // The controls, made by MakeControls: null until then.
     QPushButton* Button1 = nullptr;  // "OK"
     QPlainTextEdit* Memo1 = nullptr; // the rules text
     QLabel* Label1 = nullptr;        // "Автор: " and the author

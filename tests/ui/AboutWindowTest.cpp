@@ -51,6 +51,40 @@ private slots:
         QVERIFY(!about->isModal());
     }
 
+    void controlsAreMadeOnTheWayToTheScreen()
+    {
+        // As the program starts: an About window without controls, until "?" shows it.
+        auto* lazy = new TForm2(form); // owned by the main window
+        QVERIFY(!lazy->Button1 && !lazy->Memo1 && !lazy->Label1 && !lazy->Label2 && !lazy->Label3);
+        QVERIFY(lazy->findChildren<QWidget*>().isEmpty());
+        form->SetAboutWindow(lazy);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(form->SpeedButton1));
+        QVERIFY(QTest::qWaitForWindowExposed(lazy));
+
+        // Every control is there as in a window made up front, the focus on OK.
+        const QList<QWidget*> made = lazy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> upFront = about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(made.size(), upFront.size());
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            QCOMPARE(made[i]->objectName(), upFront[i]->objectName());
+            QCOMPARE(made[i]->geometry(), upFront[i]->geometry());
+            QCOMPARE(made[i]->isHidden(), upFront[i]->isHidden());
+            QCOMPARE(made[i]->accessibleName(), upFront[i]->accessibleName());
+            QCOMPARE(made[i]->font(), upFront[i]->font());
+            QCOMPARE(made[i]->palette(), upFront[i]->palette());
+        }
+        QCOMPARE(lazy->Memo1->toPlainText(), about->Memo1->toPlainText());
+        QCOMPARE(lazy->focusWidget(), lazy->Button1);
+        QCOMPARE(lazy->Button1->nextInFocusChain(), lazy->Memo1);
+
+        // OK works, and showing it again makes nothing twice.
+        QTest::mouseClick(lazy->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(lazy->Button1));
+        QVERIFY(lazy->isHidden());
+        QVERIFY(form->InputEnabled());
+        lazy->show();
+        QCOMPARE(lazy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), made);
+    }
+
     void controls()
     {
         QCOMPARE(about->Button1->geometry(), QRect(160, 176, 75, 25));

@@ -170,6 +170,25 @@ private slots:
         QVERIFY2(left <= 1 && right >= mark.width() - 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
     }
 
+    void theIconIsTheProgramsPicture()
+    {
+        // One 32-pixel picture, made from the raw pixels built in: the same picture as
+        // the PNG rendered with the other sizes (a stale copy after a new picture fails).
+        // The PNG holds 16 bits a channel; reduced to 8 they may round either way.
+        const QIcon icon = form->windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage shown = icon.pixmap(32).toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        const QImage png =
+            QImage(QStringLiteral(":/icons/ravnosum-32.png")).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(png.size(), QSize(32, 32));
+        int worst = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int i = 0; i < 32 * 4; ++i)
+                worst = std::max(worst, std::abs(shown.constScanLine(y)[i] - png.constScanLine(y)[i]));
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a channel differs by %1").arg(worst)));
+    }
+
     void aHumanPressAndTheComputersReply()
     {
         const auto script = ScriptComputer({{9, 1}});

@@ -19,7 +19,9 @@
 
 namespace test {
 
-// Both windows, bound to a fresh first game, the main window shown.
+// Both windows, bound to a fresh first game, the main window shown. The About
+// window's controls are made up front, so that tests can read them before it is
+// shown; the program makes them when it is first shown.
 struct Windows {
     std::unique_ptr<TForm1> Form1 = std::make_unique<TForm1>();
     TForm2* Form2 = new TForm2(Form1.get()); // owned by Form1
@@ -27,6 +29,7 @@ struct Windows {
     Windows()
     {
         Form1->SetAboutWindow(Form2);
+        Form2->MakeControls();
         rules::InitState();
         Form1->ShowState();
         Form1->show();

@@ -1,0 +1,117 @@
+// The compact form of the rules for the analysis: a position as bit masks, its legal moves, its key.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace analysis {
+
+inline constexpr int CellCount = 9;  // cells, numbered 0..8 here, row by row from the top left
+inline constexpr int DigitCount = 9; // digits 1..9
+inline constexpr int LineCount = 8;  // three rows, three columns, two diagonals
+inline constexpr std::uint16_t AllDigits = 0x3FE; // bits 1..9: every digit
+
+// The cells of each line in line order: rows top to bottom, columns left to
+// right, the main diagonal, then the anti-diagonal. The first complete line in
+// this order gives the line sum.
+inline constexpr std::array<std::array<int, 3>, LineCount> Lines = {{
+    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
+
+// [mask]: its number of set bits, for masks of cells or digits. A table, because
+// the portable x86-64 build has no population-count instruction and the
+// library call costs more than the lookup.
+inline constexpr std::array<std::uint8_t, 1u << (DigitCount + 1)> BitCount = [] {
+    std::array<std::uint8_t, 1u << (DigitCount + 1)> counts{};
+    for (std::size_t m = 1; m < counts.size(); ++m)
+        counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+    return counts;
+}();
+
+// A position: the digit in every cell, with the filled cells and placed digits as masks.
+// Packed into words so that a successor is made in registers.
+struct Position {
+    std::uint64_t digits = 0; // bits 4c..4c+3: the digit in cell c, 0 when empty
+    std::uint16_t filled = 0; // bit c: cell c holds a digit
+    std::uint16_t used = 0;   // bit d: digit d has been placed
+
+    int Digit(int c) const { return static_cast<int>(digits >> (4 * c) & 0xF); }
+    int FilledCount() const { return BitCount[filled]; }
+    bool Full() const { return filled == (1u << CellCount) - 1; }
+
+    // This position with digit d placed into the empty cell c.
+    Position With(int c, int d) const
+    {
+        return {digits | std::uint64_t(unsigned(d)) << (4 * c), static_cast<std::uint16_t>(filled | 1u << c),
+                static_cast<std::uint16_t>(used | 1u << d)};
+    }
+
+    bool operator==(const Position&) const = default;
+};
+
+// The legal moves of a position: for every cell, the digits that may go there.
+struct Moves {
+    std::array<std::uint16_t, CellCount> digits{}; // [cell]: bit d set when digit d may go there
+
+    bool None() const
+    {
+        std::uint16_t any = 0;
+        for (std::uint16_t m : digits)
+            any = static_cast<std::uint16_t>(any | m);
+        return any == 0;
+    }
+    // The cells that take at least one digit: the computer's rule draws among them.
+    int OpenCells() const
+    {
+        int open = 0;
+        for (std::uint16_t m : digits)
+            open += m != 0;
+        return open;
+    }
+};
+
+// The sum of the first complete line in line order, 0 while no line is complete.
+int LineSum(const Position& p);
+
+// The legal moves: an empty cell takes an unused digit, and once there is a
+// line sum, only the digit that brings each line through it with two filled
+// cells to that sum (none when that digit is used or outside 1..9).
+Moves LegalMoves(const Position& p);
+
+// ---- Keys: every position as a number below KeyCount ------------------------
+//
+// The positions with k filled cells come before those with k + 1; within a
+// level, a key is the rank of the set of filled cells times the number of ways
+// to write k distinct digits into them, plus the rank of those digits read in
+// cell order. So the keys are dense: 17 572 114 numbers for every placement of
+// distinct digits, reachable or not.
+
+// LevelStart[k]: the first key of the positions with k filled cells; [10] is KeyCount.
+extern const std::array<std::uint32_t, CellCount + 2> LevelStart;
+inline constexpr std::uint32_t KeyCount = 17572114;
+
+std::uint32_t KeyOf(const Position& p);
+Position PositionOf(std::uint32_t key);
+
+// The keys of one position's successors, with the work they share done once:
+// Key(c, d) equals KeyOf(p.With(c, d)) for an empty cell c and an unused digit d.
+class SuccessorKeys {
+public:
+    explicit SuccessorKeys(const Position& p);
+    std::uint32_t Key(int c, int d) const;
+
+private:
+    std::uint16_t filled_;                           // the position's filled cells
+    std::size_t count_;                              // how many there are
+    std::array<std::uint8_t, CellCount> sequence_{}; // the digits, in cell order
+    std::array<std::uint16_t, CellCount + 1> available_{}; // [j]: digits not among the first j
+    // With a digit inserted at place j of the sequence, the successor's
+    // arrangement rank is prefix_[j] + suffix_[j], plus the inserted digit's
+    // part, less weight_[i + 1] for each later digit above the inserted one.
+    std::array<std::uint32_t, CellCount + 1> prefix_{};
+    std::array<std::uint32_t, CellCount + 1> suffix_{};
+    std::array<std::uint32_t, CellCount + 1> weight_{}; // [i]: the worth of place i in a successor's rank
+};
+
+} // namespace analysis

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
-bench_packages=(libbenchmark-dev libx11-dev xvfb)
+bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream)

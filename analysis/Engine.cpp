@@ -171,51 +171,42 @@ std::uint32_t KeyOf(const Position& p)
     return LevelStart[k] + SubsetTable.rank[p.filled] * Arrangements[k] + digits;
 }
 
-SuccessorKeys::SuccessorKeys(const Position& p) : filled_(p.filled), count_(BitCount[p.filled])
+CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllDigits), count_(BitCount[p.filled])
 {
     // The place weights of a successor's arrangement of count_ + 1 digits.
     weight_[count_] = 1;
     for (std::size_t i = count_; i-- > 0;)
         weight_[i] = weight_[i + 1] * static_cast<std::uint32_t>(DigitCount - i - 1);
-    // Each digit's index among the digits the cells before it left (its Lehmer digit).
-    std::array<std::uint32_t, CellCount> index{};
+    // The successor's rank without the new digit: each digit's index among the
+    // digits the cells before it left (its Lehmer digit), at its place in the
+    // successor, where the digits after cell c sit one place later.
+    std::uint32_t rank = 0;
     unsigned available = AllDigits;
     std::size_t i = 0;
-    for (unsigned cells = filled_; cells != 0; cells &= cells - 1, ++i) {
-        const auto d = static_cast<unsigned>(p.Digit(std::countr_zero(cells)));
+    for (unsigned cells = p.filled; cells != 0; cells &= cells - 1, ++i) {
+        const int cell = std::countr_zero(cells);
+        const auto d = static_cast<unsigned>(p.Digit(cell));
         sequence_[i] = static_cast<std::uint8_t>(d);
-        available_[i] = static_cast<std::uint16_t>(available);
-        index[i] = BitCount[available & ((1u << d) - 1)];
+        rank += BitCount[available & ((1u << d) - 1)] * weight_[cell < c ? i : i + 1];
         available &= ~(1u << d);
+        if (cell < c) {
+            place_ = i + 1;
+            available_ = static_cast<std::uint16_t>(available);
+        }
     }
-    available_[count_] = static_cast<std::uint16_t>(available);
-    for (std::size_t j = 0; j < count_; ++j)
-        prefix_[j + 1] = prefix_[j] + index[j] * weight_[j];
-    for (std::size_t j = count_; j-- > 0;)
-        suffix_[j] = suffix_[j + 1] + index[j] * weight_[j + 1];
-}
-
-std::uint32_t SuccessorKeys::Key(int c, int d) const
-{
-    const std::size_t j = BitCount[filled_ & ((1u << c) - 1)]; // the new digit's place in cell order
-    std::uint32_t rank = prefix_[j] + suffix_[j] + BitCount[available_[j] & ((1u << d) - 1)] * weight_[j];
-    // Each later digit above d has one digit fewer below it left over.
-    for (std::size_t i = j; i < count_; ++i)
-        rank -= sequence_[i] > d ? weight_[i + 1] : 0;
     const std::size_t k = count_ + 1;
-    return LevelStart[k] + SubsetTable.rank[filled_ | 1u << c] * Arrangements[k] + rank;
+    base_ = LevelStart[k] + SubsetTable.rank[p.filled | 1u << c] * Arrangements[k] + rank;
 }
 
-Position PositionOf(std::uint32_t key)
+std::uint32_t LevelBlocks(std::size_t k) { return SubsetTable.first[k + 1] - SubsetTable.first[k]; }
+std::uint32_t LevelBlockSize(std::size_t k) { return Arrangements[k]; }
+std::uint16_t BlockCells(std::size_t k, std::uint32_t block) { return SubsetTable.byRank[SubsetTable.first[k] + block]; }
+
+Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangement)
 {
-    std::size_t k = 0;
-    while (key >= LevelStart[k + 1])
-        ++k;
-    const std::uint32_t offset = key - LevelStart[k];
-    const std::uint16_t filled = SubsetTable.byRank[SubsetTable.first[k] + offset / Arrangements[k]];
     // (9 - k)! orders of the remaining digits follow each arrangement of k digits.
     const std::uint32_t rest = Arrangements[CellCount] / Arrangements[k];
-    std::uint64_t digits = Permutations()[(offset % Arrangements[k]) * rest];
+    std::uint64_t digits = Permutations()[arrangement * rest];
     Position p;
     p.filled = filled;
     for (unsigned cells = filled; cells != 0; cells &= cells - 1, digits >>= 4) {
@@ -224,6 +215,15 @@ Position PositionOf(std::uint32_t key)
         p.used = static_cast<std::uint16_t>(p.used | 1u << d);
     }
     return p;
+}
+
+Position PositionOf(std::uint32_t key)
+{
+    std::size_t k = 0;
+    while (key >= LevelStart[k + 1])
+        ++k;
+    const std::uint32_t offset = key - LevelStart[k];
+    return PositionIn(BlockCells(k, offset / Arrangements[k]), k, offset % Arrangements[k]);
 }
 
 } // namespace analysis

@@ -94,23 +94,35 @@ inline constexpr std::uint32_t KeyCount = 17572114;
 std::uint32_t KeyOf(const Position& p);
 Position PositionOf(std::uint32_t key);
 
-// The keys of one position's successors, with the work they share done once:
-// Key(c, d) equals KeyOf(p.With(c, d)) for an empty cell c and an unused digit d.
-class SuccessorKeys {
+// The positions of level k come in blocks of LevelBlockSize(k) keys, one block
+// for each set of filled cells (LevelBlocks(k) of them), in key order.
+std::uint32_t LevelBlocks(std::size_t k);
+std::uint32_t LevelBlockSize(std::size_t k);
+std::uint16_t BlockCells(std::size_t k, std::uint32_t block); // the filled cells of that block
+// The position at offset arrangement of level k's block with these filled cells.
+Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangement);
+
+// The keys of one position's successors through one empty cell, with the work
+// they share done once: Key(d) equals KeyOf(p.With(c, d)) for an unused digit d.
+class CellSuccessorKeys {
 public:
-    explicit SuccessorKeys(const Position& p);
-    std::uint32_t Key(int c, int d) const;
+    CellSuccessorKeys(const Position& p, int c);
+
+    std::uint32_t Key(int d) const
+    {
+        std::uint32_t key = base_ + BitCount[available_ & ((1u << d) - 1)] * weight_[place_];
+        // Each later digit above d has one digit fewer below it left over.
+        for (std::size_t i = place_; i < count_; ++i)
+            key -= sequence_[i] > d ? weight_[i + 1] : 0;
+        return key;
+    }
 
 private:
-    std::uint16_t filled_;                           // the position's filled cells
-    std::size_t count_;                              // how many there are
-    std::array<std::uint8_t, CellCount> sequence_{}; // the digits, in cell order
-    std::array<std::uint16_t, CellCount + 1> available_{}; // [j]: digits not among the first j
-    // With a digit inserted at place j of the sequence, the successor's
-    // arrangement rank is prefix_[j] + suffix_[j], plus the inserted digit's
-    // part, less weight_[i + 1] for each later digit above the inserted one.
-    std::array<std::uint32_t, CellCount + 1> prefix_{};
-    std::array<std::uint32_t, CellCount + 1> suffix_{};
+    std::uint32_t base_ = 0;      // the key with the new digit's own part and correction left out
+    std::uint16_t available_ = 0; // digits not among those of the cells before c
+    std::size_t place_ = 0;       // the new digit's place in cell order
+    std::size_t count_ = 0;       // digits in the position
+    std::array<std::uint8_t, CellCount> sequence_{};    // the position's digits in cell order
     std::array<std::uint32_t, CellCount + 1> weight_{}; // [i]: the worth of place i in a successor's rank
 };
 

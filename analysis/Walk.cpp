@@ -82,6 +82,19 @@ private:
     std::vector<std::uint32_t> before_; // [w]: members in words before w, once indexed
 };
 
+// Calls visit(key, position) for every member of set on level k, in key order,
+// block by block so that no key needs dividing.
+template <typename Visit>
+void ForEachPosition(const KeySet& set, std::size_t k, Visit&& visit)
+{
+    const std::uint32_t size = LevelBlockSize(k);
+    std::uint32_t base = LevelStart[k];
+    for (std::uint32_t b = 0; b < LevelBlocks(k); ++b, base += size) {
+        const std::uint16_t cells = BlockCells(k, b);
+        set.ForEach(base, base + size, [&](std::uint32_t key) { visit(key, PositionIn(cells, k, key - base)); });
+    }
+}
+
 // Chances for every key of one level, zeroed by calloc so that the pages of
 // keys no position takes are never touched and cost no resident memory.
 struct FreeChances {
@@ -129,14 +142,16 @@ Moves Within(Moves moves, const Position& p, const Position& within)
 template <typename Visit>
 void ForEachMove(const Position& p, const Moves& moves, Visit&& visit)
 {
-    const SuccessorKeys successors(p);
     const auto& chanceOf = MoveChance[static_cast<std::size_t>(moves.OpenCells())];
     for (int c = 0; c < CellCount; ++c) {
         const unsigned digits = moves.digits[static_cast<std::size_t>(c)];
+        if (digits == 0)
+            continue;
         const double chance = chanceOf[BitCount[digits]];
+        const CellSuccessorKeys successors(p, c);
         for (unsigned ds = digits; ds != 0; ds &= ds - 1) {
             const int d = std::countr_zero(ds);
-            visit(c, d, successors.Key(c, d), chance);
+            visit(c, d, successors.Key(d), chance);
         }
     }
 }
@@ -225,8 +240,7 @@ Chances Forward(const Position& root, const Position* within, bool randomPlay, s
             next = LevelChances(k + 1);
         // The side to move on this level is the root's mover when an even number of moves was made.
         const bool rootMover = (k - first) % 2 == 0;
-        reach.reached.ForEach(LevelStart[k], LevelStart[k + 1], [&](std::uint32_t key) {
-            const Position p = PositionOf(key);
+        ForEachPosition(reach.reached, k, [&](std::uint32_t key, const Position& p) {
             Moves moves = LegalMoves(p);
             if (within != nullptr)
                 moves = Within(moves, p, *within);
@@ -250,10 +264,41 @@ Chances Forward(const Position& root, const Position* within, bool randomPlay, s
 }
 
 // The values of the positions with a move left on one level, in key order.
-// One array of whole values, so that looking one up touches one place.
-struct LevelValues {
-    std::vector<Values> values;  // [i]: the values of the level's i-th open position
+// The chances apart from the outcomes: the chances' array is what a lookup
+// misses the cache on, the small outcomes' array mostly stays in it.
+class LevelValues {
+public:
     std::uint32_t firstRank = 0; // the open set's rank of the level's first key
+
+    void Reserve(std::size_t n)
+    {
+        perfect_.reserve(n);
+        best_.reserve(n);
+    }
+    void Resize(std::size_t n)
+    {
+        perfect_.resize(n);
+        best_.resize(n);
+    }
+    void Append(const Values& v)
+    {
+        perfect_.push_back(v.perfect);
+        best_.push_back({v.bestMoving, v.bestWaiting});
+    }
+    void Set(std::size_t i, const Values& v)
+    {
+        perfect_[i] = v.perfect;
+        best_[i] = {v.bestMoving, v.bestWaiting};
+    }
+    Values At(std::size_t i) const { return {perfect_[i], best_[i].moving, best_[i].waiting}; }
+
+private:
+    struct Best {
+        double moving;  // Values::bestMoving
+        double waiting; // Values::bestWaiting
+    };
+    std::vector<std::int8_t> perfect_; // [i]: Values::perfect of the level's i-th open position
+    std::vector<Best> best_;           // [i]: its two chances
 };
 
 } // namespace
@@ -292,12 +337,12 @@ Summary Walk(const Position& root, bool randomPlay)
         LevelValues after; // the level below the one being valued
         // Room for every position of the level: pages that stay unused cost no resident memory,
         // and growing by copying would hold two copies at once.
-        after.values.reserve(static_cast<std::size_t>(reach.reached.Count(LevelStart[DeepLevel], LevelStart[DeepLevel + 1])));
+        after.Reserve(static_cast<std::size_t>(reach.reached.Count(LevelStart[DeepLevel], LevelStart[DeepLevel + 1])));
         const bool rootMover = (DeepLevel - first) % 2 == 0;
-        reach.reached.ForEach(LevelStart[DeepLevel], LevelStart[DeepLevel + 1], [&](std::uint32_t key) {
-            const Valued v = ValueDeep(PositionOf(key), key, reach);
+        ForEachPosition(reach.reached, DeepLevel, [&](std::uint32_t key, const Position& p) {
+            const Valued v = ValueDeep(p, key, reach);
             if (reach.open.Contains(key))
-                after.values.push_back(v.values);
+                after.Append(v.values);
             if (randomPlay)
                 AddOutcomes(summary.random, v.random, chances[key - LevelStart[DeepLevel]], rootMover);
         });
@@ -309,25 +354,24 @@ Summary Walk(const Position& root, bool randomPlay)
         for (std::size_t k = DeepLevel; k-- > first;) {
             LevelValues here;
             here.firstRank = reach.open.Rank(LevelStart[k]);
-            here.values.resize(reach.open.Rank(LevelStart[k + 1]) - here.firstRank);
+            here.Resize(reach.open.Rank(LevelStart[k + 1]) - here.firstRank);
             std::size_t i = 0;
-            reach.open.ForEach(LevelStart[k], LevelStart[k + 1], [&](std::uint32_t key) {
-                const Position p = PositionOf(key);
+            ForEachPosition(reach.open, k, [&](std::uint32_t, const Position& p) {
                 const bool lastCell = k + 1 == CellCount;
                 Values v{MoverLoses, 0, 0};
                 ForEachMove(p, LegalMoves(p), [&](int c, int d, std::uint32_t next, double chance) {
                     const Values nextValues = reach.open.Contains(next)
-                                                  ? after.values[reach.open.Rank(next) - after.firstRank]
+                                                  ? after.At(reach.open.Rank(next) - after.firstRank)
                                                   : EndValues(lastCell);
                     Include(v, nextValues, chance);
                     if (k == first)
                         recordMove(c, d, nextValues);
                 });
-                here.values[i++] = v;
+                here.Set(i++, v);
             });
             after = std::move(here);
         }
-        summary.root = reach.open.Contains(rootKey) ? after.values[0] : EndValues(root.Full());
+        summary.root = reach.open.Contains(rootKey) ? after.At(0) : EndValues(root.Full());
     }
 
     for (std::size_t k = 0; k <= CellCount; ++k) {

@@ -57,7 +57,6 @@ private:
     {
         ++positions;
         const analysis::Moves moves = analysis::LegalMoves(p);
-        const analysis::SuccessorKeys successors(p);
         bool same = analysis::LineSum(p) == rules::LineSum();
         same &= analysis::PositionOf(analysis::KeyOf(p)) == p;
         for (int c = 1; c <= rules::CellCount; ++c) {
@@ -65,7 +64,7 @@ private:
                 const bool legal = (moves.digits[static_cast<std::size_t>(c - 1)] >> d & 1u) != 0;
                 same &= legal == rules::DigitButtons[c][d].Enabled;
                 if (legal)
-                    same &= successors.Key(c - 1, d) == analysis::KeyOf(p.With(c - 1, d));
+                    same &= analysis::CellSuccessorKeys(p, c - 1).Key(d) == analysis::KeyOf(p.With(c - 1, d));
             }
         }
         same &= moves.None() == rules::NoMovesLeft();

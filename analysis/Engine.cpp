@@ -48,13 +48,6 @@ constexpr LineFacts MakeLineFacts()
 }
 constexpr LineFacts LineTable = MakeLineFacts();
 
-// The digits on line l added up, an empty cell counting 0.
-int DigitsOn(const Position& p, std::size_t l)
-{
-    const auto& line = Lines[l];
-    return p.Digit(line[0]) + p.Digit(line[1]) + p.Digit(line[2]);
-}
-
 // [needed + NeededOffset]: the mask of the digit a line needs, empty when
 // that is no digit (below 1 or above 9). A line sum is at most 24 and a pair
 // at least 3, so the needed digit lies between -24 and 24.
@@ -135,7 +128,7 @@ const std::array<std::uint32_t, CellCount + 2> LevelStart = [] {
 int LineSum(const Position& p)
 {
     const int line = LineTable.complete[p.filled];
-    return line < 0 ? 0 : DigitsOn(p, static_cast<std::size_t>(line));
+    return line < 0 ? 0 : p.LineDigits(static_cast<std::size_t>(line));
 }
 
 Moves LegalMoves(const Position& p)
@@ -151,7 +144,7 @@ Moves LegalMoves(const Position& p)
     for (std::size_t i = 0; i < LineTable.pairCount[p.filled]; ++i) {
         const std::size_t l = pairs[i];
         auto& cell = moves.digits[LineTable.emptyCell[l][p.filled]];
-        cell &= NeededDigit[static_cast<std::size_t>(sum - DigitsOn(p, l) + NeededOffset)];
+        cell &= NeededDigit[static_cast<std::size_t>(sum - p.LineDigits(l) + NeededOffset)];
     }
     return moves;
 }
@@ -211,7 +204,9 @@ Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangeme
     p.filled = filled;
     for (unsigned cells = filled; cells != 0; cells &= cells - 1, digits >>= 4) {
         const auto d = static_cast<unsigned>(digits & 0xF);
-        p.digits |= std::uint64_t{d} << (4 * std::countr_zero(cells));
+        const int c = std::countr_zero(cells);
+        p.digits |= std::uint64_t{d} << (4 * c);
+        p.lines += std::uint64_t{d} * LineUnits[static_cast<std::size_t>(c)];
         p.used = static_cast<std::uint16_t>(p.used | 1u << d);
     }
     return p;

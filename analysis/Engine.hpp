@@ -29,22 +29,35 @@ inline constexpr std::array<std::uint8_t, 1u << (DigitCount + 1)> BitCount = [] 
     return counts;
 }();
 
-// A position: the digit in every cell, with the filled cells and placed digits as masks.
-// Packed into words so that a successor is made in registers.
+// [c]: one in the five-bit field of every line through cell c (field l at bit 5l),
+// so that adding d times it adds d to the sum of each of those lines.
+inline constexpr std::array<std::uint64_t, CellCount> LineUnits = [] {
+    std::array<std::uint64_t, CellCount> units{};
+    for (std::size_t l = 0; l < LineCount; ++l)
+        for (int c : Lines[l])
+            units[static_cast<std::size_t>(c)] |= std::uint64_t{1} << (5 * l);
+    return units;
+}();
+
+// A position: the digit in every cell, with the filled cells, the placed digits and
+// the lines' sums alongside. Packed into words so that a successor is made in registers.
 struct Position {
     std::uint64_t digits = 0; // bits 4c..4c+3: the digit in cell c, 0 when empty
+    std::uint64_t lines = 0;  // bits 5l..5l+4: the sum of the digits on line l so far
     std::uint16_t filled = 0; // bit c: cell c holds a digit
     std::uint16_t used = 0;   // bit d: digit d has been placed
 
     int Digit(int c) const { return static_cast<int>(digits >> (4 * c) & 0xF); }
+    int LineDigits(std::size_t l) const { return static_cast<int>(lines >> (5 * l) & 0x1F); }
     int FilledCount() const { return BitCount[filled]; }
     bool Full() const { return filled == (1u << CellCount) - 1; }
 
     // This position with digit d placed into the empty cell c.
     Position With(int c, int d) const
     {
-        return {digits | std::uint64_t(unsigned(d)) << (4 * c), static_cast<std::uint16_t>(filled | 1u << c),
-                static_cast<std::uint16_t>(used | 1u << d)};
+        const auto digit = static_cast<std::uint64_t>(d);
+        return {digits | digit << (4 * c), lines + digit * LineUnits[static_cast<std::size_t>(c)],
+                static_cast<std::uint16_t>(filled | 1u << c), static_cast<std::uint16_t>(used | 1u << d)};
     }
 
     bool operator==(const Position&) const = default;

@@ -1,10 +1,17 @@
 // The walk: a forward sweep level by level finds the positions, a backward sweep values them.
 #include "Walk.hpp"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace analysis {
 
@@ -22,13 +29,70 @@ int CountBits(std::uint64_t w)
     return static_cast<int>((w * 0x0101010101010101u) >> 56);
 }
 
+// The number of cores this process may run on (taskset and cpusets count).
+unsigned Cores()
+{
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work(part) for every part in [0, parts), on as many threads as there
+// are cores, each taking the next part not yet taken. The first exception a
+// part throws (std::bad_alloc, say) is thrown again here once all have stopped.
+template <typename Work>
+void InParallel(std::size_t parts, Work&& work)
+{
+    std::atomic<std::size_t> next{0}; // the next part to take
+    std::exception_ptr failure;       // the first exception thrown
+    std::mutex failureLock;           // guards failure
+    const auto run = [&] {
+        for (std::size_t part; (part = next.fetch_add(1)) < parts;) {
+            try {
+                work(part);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                next = parts; // the others stop after their current part
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(Cores(), parts);
+    try {
+        for (std::size_t t = 1; t < wanted; ++t)
+            helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one do the work.
+    }
+    run();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // A set of keys, one bit each, with the number of members below any key.
 class KeySet {
 public:
     KeySet() : words_((KeyCount + WordBits - 1) / WordBits) {}
 
     void Insert(std::uint32_t key) { words_[key / WordBits] |= Bit(key); }
+    // The same where other threads insert into the set at the same time.
+    void InsertShared(std::uint32_t key)
+    {
+        std::atomic_ref<std::uint64_t>(words_[key / WordBits]).fetch_or(Bit(key), std::memory_order_relaxed);
+    }
     bool Contains(std::uint32_t key) const { return (words_[key / WordBits] & Bit(key)) != 0; }
+
+    // Adds every member of other; Rank is valid again once indexed again.
+    void Add(const KeySet& other)
+    {
+        for (std::size_t w = 0; w < words_.size(); ++w)
+            words_[w] |= other.words_[w];
+    }
 
     // Counts the members before each word; Rank is valid from here on.
     void Index()
@@ -184,6 +248,7 @@ void AddOutcomes(RandomPlay& total, const RandomPlay& r, double chance, bool roo
 struct Valued {
     Values values;     // best play
     RandomPlay random; // random play on both sides, seen from the mover
+    bool open = false; // the position has a legal move
 };
 
 // Positions from DeepLevel filled cells on are valued by plain recursion and
@@ -197,7 +262,8 @@ struct Reach {
     KeySet open;    // those with a legal move
 };
 
-// Values a position and everything below it by recursion, marking what it reaches.
+// Values a position and everything below it by recursion, marking what it
+// reaches; other threads may be marking at the same time.
 Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach)
 {
     const Moves moves = LegalMoves(p);
@@ -206,10 +272,10 @@ Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach)
             return {EndValues(true), {0, 1, 0}};
         return {EndValues(false), {0, 0, 1}};
     }
-    reach.open.Insert(key);
-    Valued v{{MoverLoses, 0, 0}, {}};
+    reach.open.InsertShared(key);
+    Valued v{{MoverLoses, 0, 0}, {}, true};
     ForEachMove(p, moves, [&](int c, int d, std::uint32_t next, double chance) {
-        reach.reached.Insert(next);
+        reach.reached.InsertShared(next);
         const Valued after = ValueDeep(p.With(c, d), next, reach);
         Include(v.values, after.values, chance);
         Include(v.random, after.random, chance);
@@ -270,20 +336,10 @@ class LevelValues {
 public:
     std::uint32_t firstRank = 0; // the open set's rank of the level's first key
 
-    void Reserve(std::size_t n)
-    {
-        perfect_.reserve(n);
-        best_.reserve(n);
-    }
     void Resize(std::size_t n)
     {
         perfect_.resize(n);
         best_.resize(n);
-    }
-    void Append(const Values& v)
-    {
-        perfect_.push_back(v.perfect);
-        best_.push_back({v.bestMoving, v.bestWaiting});
     }
     void Set(std::size_t i, const Values& v)
     {
@@ -333,41 +389,76 @@ Summary Walk(const Position& root, bool randomPlay)
     } else {
         Chances chances = Forward(root, nullptr, randomPlay, DeepLevel, reach, summary);
 
-        // The first deep level: every position valued by recursion, the open ones kept.
+        // The first deep level, a block at a time on every core. First which of its
+        // positions have a move, so that their values can go straight to their places.
+        const std::uint32_t blockSize = LevelBlockSize(DeepLevel);
+        const auto forEachBlock = [&](auto&& visitBlock) {
+            InParallel(LevelBlocks(DeepLevel), [&](std::size_t b) {
+                const std::uint32_t base = LevelStart[DeepLevel] + static_cast<std::uint32_t>(b) * blockSize;
+                visitBlock(b, base, BlockCells(DeepLevel, static_cast<std::uint32_t>(b)));
+            });
+        };
+        forEachBlock([&](std::size_t, std::uint32_t base, std::uint16_t cells) {
+            reach.reached.ForEach(base, base + blockSize, [&](std::uint32_t key) {
+                if (!LegalMoves(PositionIn(cells, DeepLevel, key - base)).None())
+                    reach.open.InsertShared(key);
+            });
+        });
+        reach.open.Index();
+
+        // Then every position valued by recursion, the open ones kept. What the
+        // recursion reaches below is marked apart, so that nothing read here changes.
         LevelValues after; // the level below the one being valued
-        // Room for every position of the level: pages that stay unused cost no resident memory,
-        // and growing by copying would hold two copies at once.
-        after.Reserve(static_cast<std::size_t>(reach.reached.Count(LevelStart[DeepLevel], LevelStart[DeepLevel + 1])));
+        after.firstRank = reach.open.Rank(LevelStart[DeepLevel]);
+        after.Resize(reach.open.Rank(LevelStart[DeepLevel + 1]) - after.firstRank);
+        Reach below;
         const bool rootMover = (DeepLevel - first) % 2 == 0;
-        ForEachPosition(reach.reached, DeepLevel, [&](std::uint32_t key, const Position& p) {
-            const Valued v = ValueDeep(p, key, reach);
-            if (reach.open.Contains(key))
-                after.Append(v.values);
-            if (randomPlay)
-                AddOutcomes(summary.random, v.random, chances[key - LevelStart[DeepLevel]], rootMover);
+        std::vector<RandomPlay> outcomes(LevelBlocks(DeepLevel)); // [block]: its games' share of random play
+        forEachBlock([&](std::size_t b, std::uint32_t base, std::uint16_t cells) {
+            std::size_t i = reach.open.Rank(base) - after.firstRank;
+            reach.reached.ForEach(base, base + blockSize, [&](std::uint32_t key) {
+                const Valued v = ValueDeep(PositionIn(cells, DeepLevel, key - base), key, below);
+                if (v.open)
+                    after.Set(i++, v.values);
+                if (randomPlay)
+                    AddOutcomes(outcomes[b], v.random, chances[key - LevelStart[DeepLevel]], rootMover);
+            });
         });
         chances.reset(); // not needed any more: room for the level above
+        reach.reached.Add(below.reached);
+        reach.open.Add(below.open);
         reach.open.Index();
-        after.firstRank = reach.open.Rank(LevelStart[DeepLevel]);
+        for (const RandomPlay& r : outcomes) {
+            summary.random.moverWins += r.moverWins;
+            summary.random.draw += r.draw;
+            summary.random.moverLoses += r.moverLoses;
+        }
 
         // The levels above, from the deepest up, each from the one below.
         for (std::size_t k = DeepLevel; k-- > first;) {
             LevelValues here;
             here.firstRank = reach.open.Rank(LevelStart[k]);
             here.Resize(reach.open.Rank(LevelStart[k + 1]) - here.firstRank);
-            std::size_t i = 0;
-            ForEachPosition(reach.open, k, [&](std::uint32_t, const Position& p) {
-                const bool lastCell = k + 1 == CellCount;
-                Values v{MoverLoses, 0, 0};
-                ForEachMove(p, LegalMoves(p), [&](int c, int d, std::uint32_t next, double chance) {
-                    const Values nextValues = reach.open.Contains(next)
-                                                  ? after.At(reach.open.Rank(next) - after.firstRank)
-                                                  : EndValues(lastCell);
-                    Include(v, nextValues, chance);
-                    if (k == first)
-                        recordMove(c, d, nextValues);
+            const std::uint32_t blockSize = LevelBlockSize(k);
+            const bool lastCell = k + 1 == CellCount;
+            // A block at a time on every core; each position's values go to their own place.
+            InParallel(LevelBlocks(k), [&](std::size_t b) {
+                const std::uint32_t base = LevelStart[k] + static_cast<std::uint32_t>(b) * blockSize;
+                const std::uint16_t cells = BlockCells(k, static_cast<std::uint32_t>(b));
+                std::size_t i = reach.open.Rank(base) - here.firstRank;
+                reach.open.ForEach(base, base + blockSize, [&](std::uint32_t key) {
+                    const Position p = PositionIn(cells, k, key - base);
+                    Values v{MoverLoses, 0, 0};
+                    ForEachMove(p, LegalMoves(p), [&](int c, int d, std::uint32_t next, double chance) {
+                        const Values nextValues = reach.open.Contains(next)
+                                                      ? after.At(reach.open.Rank(next) - after.firstRank)
+                                                      : EndValues(lastCell);
+                        Include(v, nextValues, chance);
+                        if (k == first) // the root, alone on its level
+                            recordMove(c, d, nextValues);
+                    });
+                    here.Set(i++, v);
                 });
-                here.Set(i++, v);
             });
             after = std::move(here);
         }

@@ -10,6 +10,13 @@ if [[ "$out" != "$(cat "$2")" ]]; then
   exit 1
 fi
 echo "ok: the five lines are those it has always printed"
+# The walk splits its levels over the cores: on one core it must print the same.
+one_core=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+if [[ "$(taskset -c "$one_core" "$1")" != "$out" ]]; then
+  echo "FAILED: on one core the figures differ"
+  exit 1
+fi
+echo "ok: the same figures on one core"
 printf '%s\n' "$out" | awk '
   function fail(what) { print "FAILED: " what; failed++ }
   function ok(what) { print "ok: " what; passed++ }

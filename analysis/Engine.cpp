@@ -94,9 +94,9 @@ constexpr Subsets MakeSubsets()
 }
 constexpr Subsets SubsetTable = MakeSubsets();
 
-constexpr std::size_t PermutationCount = 362880; // 9!: orders of all nine digits
+constexpr std::size_t PermutationCount = Arrangements[CellCount]; // 9!: orders of all nine digits
 
-// Every order of the nine digits in lexicographic order, four bits a digit,
+// Every order of the nine digits in lexicographic order, DigitBits a digit,
 // the first digit lowest. The arrangement of k digits with rank r is the first
 // k digits of permutation r * (9 - k)!, so one table decodes every level.
 const std::vector<std::uint64_t>& Permutations()
@@ -108,7 +108,7 @@ const std::vector<std::uint64_t>& Permutations()
         do {
             std::uint64_t packed = 0;
             for (std::size_t i = DigitCount; i-- > 0;)
-                packed = packed << 4 | static_cast<std::uint64_t>(digits[i]);
+                packed = packed << DigitBits | static_cast<std::uint64_t>(digits[i]);
             orders.push_back(packed);
         } while (std::next_permutation(digits.begin(), digits.end()));
         return orders;
@@ -118,12 +118,13 @@ const std::vector<std::uint64_t>& Permutations()
 
 } // namespace
 
-const std::array<std::uint32_t, CellCount + 2> LevelStart = [] {
+constexpr std::array<std::uint32_t, CellCount + 2> LevelStart = [] {
     std::array<std::uint32_t, CellCount + 2> start{};
     for (std::size_t k = 0; k <= CellCount; ++k)
         start[k + 1] = start[k] + (SubsetTable.first[k + 1] - SubsetTable.first[k]) * Arrangements[k];
     return start;
 }();
+static_assert(LevelStart[CellCount + 1] == KeyCount, "KeyCount counts every placement of distinct digits");
 
 int LineSum(const Position& p)
 {
@@ -202,10 +203,10 @@ Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangeme
     std::uint64_t digits = Permutations()[arrangement * rest];
     Position p;
     p.filled = filled;
-    for (unsigned cells = filled; cells != 0; cells &= cells - 1, digits >>= 4) {
-        const auto d = static_cast<unsigned>(digits & 0xF);
+    for (unsigned cells = filled; cells != 0; cells &= cells - 1, digits >>= DigitBits) {
+        const auto d = static_cast<unsigned>(digits & DigitMask);
         const int c = std::countr_zero(cells);
-        p.digits |= std::uint64_t{d} << (4 * c);
+        p.digits |= std::uint64_t{d} << (DigitBits * c);
         p.lines += std::uint64_t{d} * LineUnits[static_cast<std::size_t>(c)];
         p.used = static_cast<std::uint16_t>(p.used | 1u << d);
     }

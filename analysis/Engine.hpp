@@ -11,12 +11,17 @@ namespace analysis {
 inline constexpr int CellCount = 9;  // cells, numbered 0..8 here, row by row from the top left
 inline constexpr int DigitCount = 9; // digits 1..9
 inline constexpr int LineCount = 8;  // three rows, three columns, two diagonals
+inline constexpr int LineLength = 3; // cells on a line
 inline constexpr std::uint16_t AllDigits = 0x3FE; // bits 1..9: every digit
+inline constexpr int DigitBits = 4;         // bits that hold one cell's digit in Position::digits
+inline constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
+inline constexpr int LineSumBits = 5;       // bits that hold one line's sum (at most 24) in Position::lines
+inline constexpr std::uint64_t LineSumMask = (1u << LineSumBits) - 1;
 
 // The cells of each line in line order: rows top to bottom, columns left to
 // right, the main diagonal, then the anti-diagonal. The first complete line in
 // this order gives the line sum.
-inline constexpr std::array<std::array<int, 3>, LineCount> Lines = {{
+inline constexpr std::array<std::array<int, LineLength>, LineCount> Lines = {{
     {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
 
 // [mask]: its number of set bits, for masks of cells or digits. A table, because
@@ -29,26 +34,26 @@ inline constexpr std::array<std::uint8_t, 1u << (DigitCount + 1)> BitCount = [] 
     return counts;
 }();
 
-// [c]: one in the five-bit field of every line through cell c (field l at bit 5l),
+// [c]: one in the field of every line through cell c (field l at bit LineSumBits * l),
 // so that adding d times it adds d to the sum of each of those lines.
 inline constexpr std::array<std::uint64_t, CellCount> LineUnits = [] {
     std::array<std::uint64_t, CellCount> units{};
     for (std::size_t l = 0; l < LineCount; ++l)
         for (int c : Lines[l])
-            units[static_cast<std::size_t>(c)] |= std::uint64_t{1} << (5 * l);
+            units[static_cast<std::size_t>(c)] |= std::uint64_t{1} << (LineSumBits * l);
     return units;
 }();
 
 // A position: the digit in every cell, with the filled cells, the placed digits and
 // the lines' sums alongside. Packed into words so that a successor is made in registers.
 struct Position {
-    std::uint64_t digits = 0; // bits 4c..4c+3: the digit in cell c, 0 when empty
-    std::uint64_t lines = 0;  // bits 5l..5l+4: the sum of the digits on line l so far
+    std::uint64_t digits = 0; // field c (DigitBits wide): the digit in cell c, 0 when empty
+    std::uint64_t lines = 0;  // field l (LineSumBits wide): the sum of the digits on line l so far
     std::uint16_t filled = 0; // bit c: cell c holds a digit
     std::uint16_t used = 0;   // bit d: digit d has been placed
 
-    int Digit(int c) const { return static_cast<int>(digits >> (4 * c) & 0xF); }
-    int LineDigits(std::size_t l) const { return static_cast<int>(lines >> (5 * l) & 0x1F); }
+    int Digit(int c) const { return static_cast<int>(digits >> (DigitBits * c) & DigitMask); }
+    int LineDigits(std::size_t l) const { return static_cast<int>(lines >> (LineSumBits * l) & LineSumMask); }
     int FilledCount() const { return BitCount[filled]; }
     bool Full() const { return filled == (1u << CellCount) - 1; }
 
@@ -56,7 +61,7 @@ struct Position {
     Position With(int c, int d) const
     {
         const auto digit = static_cast<std::uint64_t>(d);
-        return {digits | digit << (4 * c), lines + digit * LineUnits[static_cast<std::size_t>(c)],
+        return {digits | digit << (DigitBits * c), lines + digit * LineUnits[static_cast<std::size_t>(c)],
                 static_cast<std::uint16_t>(filled | 1u << c), static_cast<std::uint16_t>(used | 1u << d)};
     }
 

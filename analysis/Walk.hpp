@@ -42,8 +42,10 @@ struct Summary {
 };
 
 // Walks every position reachable from root and computes the values of each,
-// the positions of two levels of filled cells at a time. randomPlay adds the
-// chances of random play on both sides. Throws std::bad_alloc when memory runs out.
+// keeping those of two levels of filled cells at a time, the positions of a
+// level shared out over every core the process may use (the result does not
+// depend on how many). randomPlay adds the chances of random play on both
+// sides. Throws std::bad_alloc when memory runs out.
 Summary Walk(const Position& root, bool randomPlay);
 
 // True when some legal game from the empty square reaches target.

@@ -67,6 +67,12 @@ expect 12..65438 "reached only by completing two lines at once; the side to move
 line sum: 15
 no move: the side to move has lost"
 
+# The main diagonal 9 7 8 sets the sum 24: every other line with two digits would
+# need 10 or more, so no empty cell takes a digit, five digits into the game.
+expect 93.57...8 "no cell takes a digit: the side to move has lost" "to move: second
+line sum: 24
+no move: the side to move has lost"
+
 # Column 2 (1 5 2, sum 8) and the main diagonal (3 5 4, sum 12) completed at once: the
 # column comes first in line order. Cells 4 and 6 are free, any unused digit wins.
 expect 31..5..24 "two lines completed at once, the earlier in line order sets the sum" "to move: second

@@ -167,10 +167,7 @@ std::uint32_t KeyOf(const Position& p)
 
 CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllDigits), count_(BitCount[p.filled])
 {
-    // The place weights of a successor's arrangement of count_ + 1 digits.
-    weight_[count_] = 1;
-    for (std::size_t i = count_; i-- > 0;)
-        weight_[i] = weight_[i + 1] * static_cast<std::uint32_t>(DigitCount - i - 1);
+    const auto& weight = PlaceWeights[count_ + 1];
     // The successor's rank without the new digit: each digit's index among the
     // digits the cells before it left (its Lehmer digit), at its place in the
     // successor, where the digits after cell c sit one place later.
@@ -181,7 +178,7 @@ CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllD
         const int cell = std::countr_zero(cells);
         const auto d = static_cast<unsigned>(p.Digit(cell));
         sequence_[i] = static_cast<std::uint8_t>(d);
-        rank += BitCount[available & ((1u << d) - 1)] * weight_[cell < c ? i : i + 1];
+        rank += BitCount[available & ((1u << d) - 1)] * weight[cell < c ? i : i + 1];
         available &= ~(1u << d);
         if (cell < c) {
             place_ = i + 1;

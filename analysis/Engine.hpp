@@ -120,6 +120,18 @@ std::uint16_t BlockCells(std::size_t k, std::uint32_t block); // the filled cell
 // The position at offset arrangement of level k's block with these filled cells.
 Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangement);
 
+// [n][i]: the worth of place i in the rank of an arrangement of n digits,
+// (8 - i)! / (9 - n)!: the product of how many digits each later place may take.
+inline constexpr std::array<std::array<std::uint32_t, CellCount + 1>, CellCount + 1> PlaceWeights = [] {
+    std::array<std::array<std::uint32_t, CellCount + 1>, CellCount + 1> weights{};
+    for (std::size_t n = 1; n <= CellCount; ++n) {
+        weights[n][n - 1] = 1;
+        for (std::size_t i = n - 1; i-- > 0;)
+            weights[n][i] = weights[n][i + 1] * static_cast<std::uint32_t>(DigitCount - i - 1);
+    }
+    return weights;
+}();
+
 // The keys of one position's successors through one empty cell, with the work
 // they share done once: Key(d) equals KeyOf(p.With(c, d)) for an unused digit d.
 class CellSuccessorKeys {
@@ -128,10 +140,11 @@ public:
 
     std::uint32_t Key(int d) const
     {
-        std::uint32_t key = base_ + BitCount[available_ & ((1u << d) - 1)] * weight_[place_];
+        const auto& weight = PlaceWeights[count_ + 1];
+        std::uint32_t key = base_ + BitCount[available_ & ((1u << d) - 1)] * weight[place_];
         // Each later digit above d has one digit fewer below it left over.
         for (std::size_t i = place_; i < count_; ++i)
-            key -= sequence_[i] > d ? weight_[i + 1] : 0;
+            key -= sequence_[i] > d ? weight[i + 1] : 0;
         return key;
     }
 
@@ -140,8 +153,7 @@ private:
     std::uint16_t available_ = 0; // digits not among those of the cells before c
     std::size_t place_ = 0;       // the new digit's place in cell order
     std::size_t count_ = 0;       // digits in the position
-    std::array<std::uint8_t, CellCount> sequence_{};    // the position's digits in cell order
-    std::array<std::uint32_t, CellCount + 1> weight_{}; // [i]: the worth of place i in a successor's rank
+    std::array<std::uint8_t, CellCount> sequence_{}; // the position's digits in cell order
 };
 
 } // namespace analysis

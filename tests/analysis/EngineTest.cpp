@@ -13,6 +13,10 @@
 
 namespace {
 
+// Every how many keys the reachability test looks at one: a prime, so that the
+// keys sampled fall on every level and block alike.
+constexpr std::uint32_t ReachabilitySampleStep = 8779;
+
 // The position the rules hold now, in the engine's form.
 analysis::Position FromRules()
 {
@@ -83,6 +87,19 @@ TEST(EngineAgainstRules, EveryReachablePositionHasTheSameMoves)
     EXPECT_EQ(walk.mismatches, 0);
     // The analysis walks the engine's positions: the same set, so the same count.
     EXPECT_EQ(walk.positions, analysis::Walk({}, false).positions);
+
+    // The solver's reachability test agrees with the walk through the rules, on
+    // keys spread evenly over every level (few of the deeper ones are reachable).
+    long disagreements = 0;
+    long reachable = 0;
+    for (std::uint32_t key = 0; key < analysis::KeyCount; key += ReachabilitySampleStep) {
+        const bool expected = walk.seen[key];
+        reachable += expected;
+        if (analysis::Reachable(analysis::PositionOf(key)) != expected && disagreements++ < 5)
+            ADD_FAILURE() << "reachability of key " << key << " should be " << expected;
+    }
+    EXPECT_EQ(disagreements, 0);
+    EXPECT_GT(reachable, 0);
 }
 
 // Keys are dense and distinct: every number below KeyCount decodes to a

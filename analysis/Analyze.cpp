@@ -23,10 +23,11 @@ constexpr std::string_view Usage =
     "the cells row by row from the top left, a digit 1-9 or '.' for an empty cell.\n";
 
 constexpr char EmptyCell = '.'; // a BOARD's character for an empty cell
+constexpr std::size_t ChanceChars = 16; // room for a chance printed with six decimals
 
-// Thrown for a bad command line or position; what() is the message after the program name.
+// Thrown for a bad command line or position.
 struct UsageError {
-    std::string message; // one line, no newline
+    std::string message; // what went wrong: one line after the program's name, no newline
 };
 
 // An argument as it may be shown in a message: bytes outside printable ASCII
@@ -105,7 +106,7 @@ void PrintPosition(const analysis::Position& p)
 
     std::vector<MoveLine> lines;
     for (const analysis::MoveValues& m : s.moves) {
-        char chance[16];
+        char chance[ChanceChars];
         std::snprintf(chance, sizeof chance, "%.6f", m.after.bestWaiting);
         lines.push_back({m.cell + 1, m.digit, -m.after.perfect, chance});
     }

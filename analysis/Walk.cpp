@@ -248,7 +248,6 @@ void AddOutcomes(RandomPlay& total, const RandomPlay& r, double chance, bool roo
 struct Valued {
     Values values;     // best play
     RandomPlay random; // random play on both sides, seen from the mover
-    bool open = false; // the position has a legal move
 };
 
 // Positions from DeepLevel filled cells on are valued by plain recursion and
@@ -273,7 +272,7 @@ Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach)
         return {EndValues(false), {0, 0, 1}};
     }
     reach.open.InsertShared(key);
-    Valued v{{MoverLoses, 0, 0}, {}, true};
+    Valued v{{MoverLoses, 0, 0}, {}};
     ForEachMove(p, moves, [&](int c, int d, std::uint32_t next, double chance) {
         reach.reached.InsertShared(next);
         const Valued after = ValueDeep(p.With(c, d), next, reach);
@@ -398,28 +397,32 @@ Summary Walk(const Position& root, bool randomPlay)
                 visitBlock(b, base, BlockCells(DeepLevel, static_cast<std::uint32_t>(b)));
             });
         };
-        forEachBlock([&](std::size_t, std::uint32_t base, std::uint16_t cells) {
+        // A game over on this level adds its chance to random play's outcomes there and then.
+        const bool rootMover = (DeepLevel - first) % 2 == 0;
+        std::vector<RandomPlay> outcomes(LevelBlocks(DeepLevel)); // [block]: its games' share of random play
+        forEachBlock([&](std::size_t b, std::uint32_t base, std::uint16_t cells) {
             reach.reached.ForEach(base, base + blockSize, [&](std::uint32_t key) {
-                if (!LegalMoves(PositionIn(cells, DeepLevel, key - base)).None())
+                const Position p = PositionIn(cells, DeepLevel, key - base);
+                if (!LegalMoves(p).None())
                     reach.open.InsertShared(key);
+                else if (randomPlay)
+                    AddOutcomes(outcomes[b], p.Full() ? RandomPlay{0, 1, 0} : RandomPlay{0, 0, 1},
+                                chances[key - LevelStart[DeepLevel]], rootMover);
             });
         });
         reach.open.Index();
 
-        // Then every position valued by recursion, the open ones kept. What the
+        // Then every position with a move valued by recursion and kept. What the
         // recursion reaches below is marked apart, so that nothing read here changes.
         LevelValues after; // the level below the one being valued
         after.firstRank = reach.open.Rank(LevelStart[DeepLevel]);
         after.Resize(reach.open.Rank(LevelStart[DeepLevel + 1]) - after.firstRank);
         Reach below;
-        const bool rootMover = (DeepLevel - first) % 2 == 0;
-        std::vector<RandomPlay> outcomes(LevelBlocks(DeepLevel)); // [block]: its games' share of random play
         forEachBlock([&](std::size_t b, std::uint32_t base, std::uint16_t cells) {
             std::size_t i = reach.open.Rank(base) - after.firstRank;
-            reach.reached.ForEach(base, base + blockSize, [&](std::uint32_t key) {
+            reach.open.ForEach(base, base + blockSize, [&](std::uint32_t key) {
                 const Valued v = ValueDeep(PositionIn(cells, DeepLevel, key - base), key, below);
-                if (v.open)
-                    after.Set(i++, v.values);
+                after.Set(i++, v.values);
                 if (randomPlay)
                     AddOutcomes(outcomes[b], v.random, chances[key - LevelStart[DeepLevel]], rootMover);
             });

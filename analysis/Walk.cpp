@@ -29,13 +29,19 @@ int CountBits(std::uint64_t w)
     return static_cast<int>((w * 0x0101010101010101u) >> 56);
 }
 
-// The number of cores this process may run on (taskset and cpusets count).
+// The most threads a level is shared out to: its 84 or 126 blocks divide no
+// better over more, and each thread's stack takes address space.
+constexpr unsigned MaxThreads = 16;
+
+// The number of threads to run: the cores this process may run on (taskset
+// and cpusets count), at most MaxThreads.
 unsigned Cores()
 {
+    unsigned cores = std::thread::hardware_concurrency();
     cpu_set_t cpus;
     if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
-        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
-    return std::max(1u, std::thread::hardware_concurrency());
+        cores = static_cast<unsigned>(CPU_COUNT(&cpus));
+    return std::clamp(cores, 1u, MaxThreads);
 }
 
 // Runs work(part) for every part in [0, parts), on as many threads as there

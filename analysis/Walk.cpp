@@ -1,4 +1,4 @@
-// The walk: a forward sweep level by level finds the positions, a backward sweep values them.
+// The walk: a forward sweep finds the positions level by level, recursion values those from six digits on, a backward sweep the levels above.
 #include "Walk.hpp"
 
 #include <sched.h>

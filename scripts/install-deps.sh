@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
-bench_packages=(libbenchmark-dev libx11-dev xvfb)
+bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind

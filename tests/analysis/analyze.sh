@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Runs the game analysis and checks the relations its figures must satisfy.
+# Runs the game analysis, checks that it prints the figures it always has (the
+# second argument), and the relations its figures must satisfy.
 set -u
 out=$("$1") || { echo "FAILED: ravnosum-analyze exited with $?"; exit 1; }
 echo "$out"
+if [[ "$out" != "$(cat "$2")" ]]; then
+  echo "FAILED: the figures differ from $2:"
+  diff "$2" <(printf '%s\n' "$out")
+  exit 1
+fi
+echo "ok: the five lines are those it has always printed"
+# The walk splits its levels over the cores: on one core it must print the same.
+one_core=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+if [[ "$(taskset -c "$one_core" "$1")" != "$out" ]]; then
+  echo "FAILED: on one core the figures differ"
+  exit 1
+fi
+echo "ok: the same figures on one core"
 printf '%s\n' "$out" | awk '
   function fail(what) { print "FAILED: " what; failed++ }
   function ok(what) { print "ok: " what; passed++ }

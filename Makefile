@@ -33,7 +33,8 @@ test-sanitize:
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The benchmarks: games per second, a press through the window, start-up against an empty window.
+# The benchmarks: games per second, a press through the window, start-up against an empty window,
+# the analysis against its floor.
 bench:
 	@scripts/install-deps.sh bench
 	@$(CONFIGURE)

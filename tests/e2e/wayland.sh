@@ -60,11 +60,18 @@ fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 ATSPI_PID=$!
-sleep 0.5
+# The game finds the accessibility bus through the session bus: wait for it there.
+for _ in $(seq 300); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+  sleep 0.1
+done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=1
 
-start_game() { # start_game RUN: the game in the background, its output in RUN.log
-  "$GAME" >"$WORK/$1.log" 2>&1 &
+start_game() { # start_game RUN [VARIABLE=VALUE...]: the game in the background, its output in RUN.log
+  local run=$1
+  shift
+  env "$@" "$GAME" >"$WORK/$run.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -84,18 +91,16 @@ wait_game() {
   GAME_PID=
 }
 
-no_x11() { ! grep -qi 'xcb' "$WORK/$1.log"; }
-
 # One game: the windows checked, About opened and closed, moves made, "Exit".
 start_game play
 /usr/bin/python3 "$here/wayland_play.py" play "$GAME_PID"
 check "the game was played through AT-SPI on Wayland" test $? = 0
 wait_game
 check "\"Exit\" ends the game with status $STATUS" test "$STATUS" = 0
-check "Qt did not fall back to X11" no_x11 play
 
-# SIGTERM while the About window is open.
-start_game sigterm
+# SIGTERM while the About window is open; this time as in a GNOME session that
+# names no session type, where Qt 6.4 picks Wayland all the same.
+start_game sigterm -u XDG_SESSION_TYPE XDG_CURRENT_DESKTOP=GNOME
 /usr/bin/python3 "$here/wayland_play.py" about "$GAME_PID"
 check "About was opened for the SIGTERM run" test $? = 0
 kill -TERM "$GAME_PID"

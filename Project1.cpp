@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -62,6 +63,7 @@ struct HeldMessage {
     QString text;         // the message itself
 };
 QList<HeldMessage> HeldMessages;              // what Qt said so far during the start
+std::mutex HeldMessagesLock;                   // Qt may log from its event thread too
 QtMessageHandler MessagesAfterStart = nullptr; // the handler the messages go to after the start
 
 // The value of an environment variable, empty when it is not set.
@@ -122,7 +124,11 @@ QString NoDisplayLine(const QString& fatalText)
 void ReleaseStartMessages()
 {
     qInstallMessageHandler(MessagesAfterStart);
-    const QList<HeldMessage> held = std::exchange(HeldMessages, {});
+    QList<HeldMessage> held;
+    {
+        const std::lock_guard lock(HeldMessagesLock);
+        held = std::exchange(HeldMessages, {});
+    }
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
         if (MessagesAfterStart)
@@ -132,8 +138,11 @@ void ReleaseStartMessages()
     }
 }
 
+// The message handler while Qt opens the window system: holds what it says,
+// and turns its failure to find any into the program's own line and status 1.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(HeldMessagesLock);
     if (type == QtFatalMsg) {
         const QByteArray line = "ravnosum: " + NoDisplayLine(text).toLocal8Bit() + '\n';
         std::fputs(line.constData(), stderr);
@@ -164,6 +173,8 @@ int main(int, char* argv[])
     // The game takes no arguments: Qt is given the program's name alone, so
     // nothing on the command line changes how it runs.
     int qtArgc = 1;
+    // Until Qt has opened a window system its messages are held back: if it
+    // finds none, the program says what is missing in one line and ends with 1.
     HoldStartMessages();
     QApplication app(qtArgc, argv);
     ReleaseStartMessages();

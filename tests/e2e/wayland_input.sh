@@ -75,10 +75,16 @@ xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEI
 
 # rect TITLE: "left top right bottom" of the window's client area on the
 # compositor, from its scene graph; nothing while the window is not mapped.
+# The client's opaque region is its client area; a surface mapped again may
+# not have one yet, so the surface less the frame Qt draws (3 pixels, and the
+# 30-pixel title bar on top) stands in for it.
 rect() {
   timeout 10 weston-debug scene-graph | awk -v title="top-level window '$1' of" -v pid="PID $GAME_PID," '
-    /View / { mine = index($0, title) && index($0, pid) }
-    mine && /\[opaque:/ { gsub(/->/, " "); gsub(/[^0-9 -]/, " "); print $1, $2, $3, $4; exit }'
+    function numbers(line) { gsub(/->/, " ", line); gsub(/[^0-9 -]/, " ", line); split(line, n, " ") }
+    /View / { if (mine && pos != "") exit; mine = index($0, title) && index($0, pid); pos = "" }
+    mine && /position:/ { numbers($0); pos = (n[1] + 3) " " (n[2] + 30) " " (n[3] - 3) " " (n[4] - 3) }
+    mine && /\[opaque:/ { numbers($0); pos = n[1] " " n[2] " " n[3] " " n[4]; exit }
+    END { if (pos != "") print pos }'
 }
 # front: the title of the game window the compositor shows in front.
 front() {
@@ -173,18 +179,32 @@ if start_game; then
     check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"
     check "About's client area is 241 x 208" test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = 241x208
     shot blocked
-    # Clicks on controls of every kind that About does not cover, then keys.
+    # Clicks on controls of every kind that About does not cover.
     for target in "$((88 * 2 + 8 + 12)) 20" "$((8 + 12)) $((88 * 2 + 8 + 48 + 12))" "316 20" "20 280" "316 52"; do
       read -r x y <<<"$target"
       inside $((M_LEFT + x)) $((M_TOP + y)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM" || click $((M_LEFT + x)) $((M_TOP + y))
     done
-    xdotool key space Tab space Return
-    sleep 1.5
+    sleep 1
     shot still
     check "the game is still running after clicks on \"Exit\" and the rest" kill -0 "$GAME_PID"
-    check "clicks and keys change nothing on the main window while About is shown" same_main blocked still
-    click_close_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
-    check "About's close box closes About" wait_gone "$ABOUT"
+    check "clicks change nothing on the main window while About is shown" same_main blocked still
+    check "About is still shown, in front" test "$(front)" = "$ABOUT"
+    # Minimised from its title bar, About comes back with a click on the main window.
+    click $((A_RIGHT - 60)) $((A_TOP - 15))
+    check "About's minimise box hides it" wait_gone "$ABOUT"
+    click $((M_LEFT + 88 + 44)) $((M_TOP + 88 + 44))
+    check "a click on the main window brings About back" wait_rect "$ABOUT"
+    # The keys go to About too: Space presses its OK, which has the focus.
+    xdotool key space
+    check "after a click on the main window, Space presses About's OK" wait_gone "$ABOUT"
+    shot after_ok
+    check "OK changes nothing on the main window" same_main blocked after_ok
+    if open_about; then
+      click_close_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
+      check "About's close box closes About" wait_gone "$ABOUT"
+    else
+      check "\"?\" opens About again" false
+    fi
     check "and leaves the main window open" test -n "$(rect "$MAIN")"
   else
     check "\"?\" opens About" false

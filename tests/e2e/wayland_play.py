@@ -100,7 +100,7 @@ check(app is not None, "the game shows up in the accessibility tree")
 if app is None:
     finish()
 
-main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN])
+main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",
       f"the main window is an xdg toplevel of the game's own process on the compositor: {main}")
 check(main and main[0][2] == (364, 292), f"its client area is 364 x 292 on the compositor: {main and main[0][2]}")
@@ -136,7 +136,7 @@ press(about_button[0])
 check(until(lambda: showing(app, ABOUT)), "\"?\" opens About")
 front = until(lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
 check(front == [ABOUT, MAIN], f"About is in front of the main window on the compositor: {titles(pid)}")
-about = [w for w in toplevels(pid) if w[0] == ABOUT]
+about = until(lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
 check(about and about[0][2] == (241, 208), f"About's client area is 241 x 208: {about and about[0][2]}")
 
 # While About is shown, presses on the main window's buttons do nothing: no

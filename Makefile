@@ -8,7 +8,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all build run test test-sanitize bench package clean
+.PHONY: all build run test test-sanitize bench package test-package clean
 
 all: build
 
@@ -40,12 +40,26 @@ bench:
 	cmake -S . -B $(BUILD_DIR) -DRAVNOSUM_BENCH=ON >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 
-# A Debian package of the game in build/, its dependencies worked out from the binary.
+# The Debian package, build-package/ravnosum_VERSION_ARCH.deb: a Release build of its own
+# (the tests' build/ stays as it is) with Debian's hardening flags, stripped by CPack,
+# its dependencies worked out from the binaries.
+PACKAGE_DIR := build-package
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package:
 	@scripts/install-deps.sh package
-	@$(CONFIGURE)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && cpack
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/*.deb
+	cd $(PACKAGE_DIR) && cpack
+	@dpkg-deb -f $(PACKAGE_DIR)/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
+
+# The package on a clean Debian 12 root: installed with only its declared dependencies,
+# started under Xvfb, removed without a trace; and lintian on it.
+test-package: package
+	@scripts/install-deps.sh test-package
+	tests/package/package.sh $(PACKAGE_DIR)/ravnosum_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

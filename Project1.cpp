@@ -3,6 +3,7 @@
 #include "Rules.hpp"
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "WindowSystem.hpp"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -180,6 +181,8 @@ int main(int, char* argv[])
     ReleaseStartMessages();
     // The desktop entry this window belongs to, for the taskbar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(RAVNOSUM_APP_ID));
+    // A held Space presses the focused button once, as a held key does on any desktop.
+    windowsystem::HeldKeysPressOnce();
     // Texts that Qt itself shows (the memo's context menu) in Russian, like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench") or package ("package").
+# Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench"),
+# package ("package") or test the package on a clean root ("test-package").
 set -euo pipefail
 
-build_packages=(cmake make g++ libgtest-dev qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core)
+build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev qt6-translations-l10n fonts-dejavu-core)
 bench_packages=(libbenchmark-dev libx11-dev xvfb)
 package_packages=(dpkg-dev file)
+test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
-  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream)
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream man-db)
 # Qt's Wayland platform, so that the game runs as a native client in a Wayland
 # session, and the compositor the Wayland end-to-end test runs it on.
 build_packages+=(qt6-wayland)
@@ -17,7 +19,8 @@ case "${1:-build}" in
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
   package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
-  *) echo "usage: $0 [build|test|bench|package]" >&2; exit 2 ;;
+  test-package) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_package_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|package|test-package]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "WindowSystem.hpp"
+
 #include <algorithm>
 #include <string_view>
 
@@ -50,16 +52,21 @@ inline QIcon AppIcon()
     return icon;
 }
 
-// Moves a window that has not been shown yet to the middle of the desktop
-// (never past its top left corner); once shown it stays where the user puts it.
+// Moves a window that has been created but not shown yet so that its outer
+// frame stands in the middle of the desktop (never past the desktop's top left
+// corner); once shown it stays where the user puts it.
 inline void CentreOnDesktop(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect desk = screen->availableGeometry();
-    window->move(desk.x() + std::max(0, (desk.width() - window->width()) / 2),
-                 desk.y() + std::max(0, (desk.height() - window->height()) / 2));
+    const QMargins frame = windowsystem::FrameExtents(window->windowHandle());
+    const QSize outer = window->size().grownBy(frame);
+    // Until a window has been shown Qt knows no frame and puts the client area at
+    // the point given; the window manager's frame then goes around it.
+    window->move(desk.x() + std::max(0, (desk.width() - outer.width()) / 2) + frame.left(),
+                 desk.y() + std::max(0, (desk.height() - outer.height()) / 2) + frame.top());
 }
 
 } // namespace look

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -193,6 +194,8 @@ TForm1::TForm1()
     setTabOrder(Button83, CheckBox1);
 
     ShowState();
+    // Created now, unmapped, so that the window manager can tell its frame.
+    create();
     look::CentreOnDesktop(this);
 }
 
@@ -253,9 +256,7 @@ void TForm1::SpeedButton1Click()
 {
     if (!AboutWindow)
         return;
-    AboutWindow->show();
-    AboutWindow->raise();
-    AboutWindow->activateWindow();
+    AboutWindow->ShowInFront();
     SetInputEnabled(false);
 }
 
@@ -272,43 +273,57 @@ void TForm1::SetInputEnabled(bool enabled)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!InputBlocked)
+        return false;
+    // The pointer and the keys are stopped where the window system hands them to
+    // the main window, before Qt passes them on to a control: so no control takes
+    // the focus on a click, looks pressed or lights up under the pointer. A Leave
+    // gets through, as it only ends the hover of the control the pointer was on.
+    if (watched == static_cast<QObject*>(windowHandle())) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // As with a dialog in front of its window: a click brings the dialog back.
+            if (AboutWindow && AboutWindow->isVisible()) {
+                if (AboutWindow->isMinimized())
+                    AboutWindow->showNormal();
+                AboutWindow->raise();
+                AboutWindow->activateWindow();
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // What Qt sends straight to the focused control of a key: its shortcut and
+    // input-method events.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!InputBlocked || !widget || widget->window() != this)
+    if (!widget || widget->window() != this)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // As with a dialog in front of its window: a click brings the dialog back.
-        if (AboutWindow && AboutWindow->isVisible()) {
-            if (AboutWindow->isMinimized())
-                AboutWindow->showNormal();
-            AboutWindow->raise();
-            AboutWindow->activateWindow();
-        }
-        return true;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
     case QEvent::ShortcutOverride:
     case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
         return true;
     default:
         return false;

@@ -19,6 +19,7 @@ constexpr int ClientWidth = 241; // the window's client area
 constexpr int ClientHeight = 208;
 constexpr int TextRight = 232;   // the author line and both links end here
 constexpr int LabelHeight = 13;
+constexpr QColor LinkColour(0, 0, 255); // the links: pure blue
 
 // The rules of the game, one memo line each, trailing blanks included.
 // Line 11 starts with a Latin "c".
@@ -50,8 +51,10 @@ Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QStri
         font.setUnderline(true);
         label->setFont(font);
         QPalette blue = label->palette();
-        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        blue.setColor(QPalette::WindowText, LinkColour);
         label->setPalette(blue);
+        // The window's Button background would pair the text with ButtonText.
+        label->setForegroundRole(QPalette::WindowText);
         label->setCursor(Qt::PointingHandCursor);
     }
     const int width = label->sizeHint().width();
@@ -66,7 +69,9 @@ TForm2::TForm2(TForm1* mainWindow)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(look::AppIcon());
+    // The title bar holds the caption alone: an empty icon of its own, else the
+    // window would take the main window's.
+    setWindowIcon(QIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(look::Verdana(look::SmallTextPx));
@@ -106,7 +111,18 @@ TForm2::TForm2(TForm1* mainWindow)
 
     setTabOrder(Button1, Memo1);
     Button1->setFocus();
-    look::CentreOnDesktop(this);
+}
+
+void TForm2::ShowInFront()
+{
+    if (!Placed) {
+        create(); // unmapped, so that the window manager can tell its frame
+        look::CentreOnDesktop(this);
+        Placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 QString TForm2::WebAddress() { return QStringLiteral("https://") + QString::fromUtf8(about::WebHost); }

@@ -17,6 +17,9 @@ public:
     static QString WebAddress();
     static QString MailAddress();
 
+    // Shows the window in front and active; the first time, in the middle of the desktop.
+    void ShowInFront();
+
     void Button1Click(); // "OK": hide, give the main window its input back
     void Label2Click();  // the web site
     void Label3Click();  // the e-mail address
@@ -32,4 +35,5 @@ protected:
 
 private:
     TForm1* MainWindow; // the window whose input is blocked while this one is shown
+    bool Placed = false; // centred already, at the first showing; it stays where it was left since
 };

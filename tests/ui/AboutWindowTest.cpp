@@ -233,10 +233,10 @@ private slots:
 
     void placementAndScrollAreKeptBetweenShowings()
     {
+        // Centred at its first showing (offscreen there is no window manager to add a frame).
         OpenAbout();
         const QRect desk = about->screen()->availableGeometry();
-        const TForm2 fresh(form);
-        QCOMPARE(fresh.pos(), QPoint(desk.x() + (desk.width() - 241) / 2, desk.y() + (desk.height() - 208) / 2));
+        QCOMPARE(about->pos(), QPoint(desk.x() + (desk.width() - 241) / 2, desk.y() + (desk.height() - 208) / 2));
 
         about->move(30, 40);
         const QPoint moved = about->pos();

@@ -70,15 +70,15 @@ private slots:
     {
         // A 32-pixel icon at this scale is drawn from a picture of its own size, not blown up.
         const qreal scale = windows->Form1->devicePixelRatioF();
-        for (QWidget* window : QList<QWidget*>{windows->Form1.get(), windows->Form2}) {
-            const QIcon icon = window->windowIcon();
-            QVERIFY(!icon.isNull());
-            const QSize wanted(qCeil(32 * scale), qCeil(32 * scale));
-            bool sharp = false;
-            for (const QSize& size : icon.availableSizes())
-                sharp |= size.width() >= wanted.width();
-            QVERIFY2(sharp, "a picture at least as large as the scaled icon");
-        }
+        const QIcon icon = windows->Form1->windowIcon();
+        QVERIFY(!icon.isNull());
+        const QSize wanted(qCeil(32 * scale), qCeil(32 * scale));
+        bool sharp = false;
+        for (const QSize& size : icon.availableSizes())
+            sharp |= size.width() >= wanted.width();
+        QVERIFY2(sharp, "a picture at least as large as the scaled icon");
+        // The About window's title bar holds its caption alone.
+        QVERIFY(windows->Form2->windowIcon().isNull());
     }
 };
 

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# What a person sees in a real X server with a window manager: both windows centred by their
+# outer frame, the About window's title bar hints, and the main window while About is shown:
+# clicks, keys and hovering change no pixel of it, and after OK it looks and answers as before.
+set -u
+GAME=$1
+SHOTS=${2:-}
+source "$(dirname "$0")/x11.sh"
+
+start_x || exit 1
+start_game || exit 1
+read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
+
+# centred WINDOW: the window's outer frame (the client area and the frame extents the window
+# manager put around it) stands in the middle of the screen, to the pixel.
+centred() {
+  local x y w h l r t b
+  read -r x y < <(client_origin "$1")
+  read -r w h < <(xwininfo -id "$1" | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "frame at $((x - l)),$((y - t)), $((w + l + r)) x $((h + t + b)) on a $SCREEN_W x $SCREEN_H screen"
+  [[ $((x - l)) -eq $(((SCREEN_W - w - l - r) / 2)) && $((y - t)) -eq $(((SCREEN_H - h - t - b) / 2)) ]]
+}
+# The main window's client area as an image of its own.
+client_shot() { # client_shot NAME
+  local png
+  png=$(shot "$1")
+  convert "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
+  echo "$SHOTS/$1-main.png"
+}
+# count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
+# ImageMagick expression (of r, g, b from 0 to 1) holds.
+count_pixels() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
+}
+# How many pixels differ between two images of the same size.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# The pointer well away from the main window, so that nothing of it is hovered.
+park_pointer() {
+  xdotool mousemove $((SCREEN_W - 5)) $((SCREEN_H - 5))
+  sleep 0.5
+}
+
+check "the main window's frame is centred on the screen" centred "$MAIN"
+
+# A move with the keyboard: Space on the first digit button, which has the focus at start.
+xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
+xdotool key --window "$MAIN" space
+sleep 0.5
+park_pointer
+before_filled=$(filled_cells "$(shot first-move)")
+check "Space on the focused first button fills cell 1, and the computer answers" \
+  bash -c "[[ '$before_filled' =~ ^1\ [2-9]$ ]]"
+before=$(client_shot before)
+# The computer's "+" in the lower right corner of its cell, white on the screen too.
+reply=${before_filled#1 }
+mark_x=$((CLIENT_X + 88 * ((reply - 1) % 3) + 74))
+mark_y=$((CLIENT_Y + 88 * ((reply - 1) / 3) + 72))
+white=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r>0.98 && g>0.98 && b>0.98')
+check "the computer's \"+\" in cell $reply is drawn white on the screen ($white pixels)" test "$white" -ge 10
+
+click_at "$MAIN" 352 280 # "?": the pointer stays over it
+ABOUT=$(window_named 'О программе')
+check "\"?\" opens the About window" test -n "$ABOUT"
+sleep 0.3
+check "the About window's frame is centred on the screen at its first showing" centred "$ABOUT"
+check "the About window sets no icon of its own" bash -c "xprop -id $ABOUT _NET_WM_ICON | grep -q 'not found'"
+check "the main window has its icon" bash -c "xprop -id $MAIN _NET_WM_ICON | grep -q '= '"
+# Motif hints: the functions given (flag 1), and among them no close (0x20), no minimise
+# (0x8), no maximise (0x10). The window manager may draw its buttons anyway.
+check "the About window's hints allow no close, minimise or maximise" \
+  bash -c "read -r flags functions _ < <(xprop -id $ABOUT _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g');
+           (( (flags & 1) && !(functions & 0x38) ))"
+
+# Out of the way, as a person would move it, so that the whole main window can be seen.
+xdotool windowmove --sync "$ABOUT" 0 0 >/dev/null 2>&1
+park_pointer
+blocked=$(client_shot blocked)
+read -r ABOUT_X ABOUT_Y < <(client_origin "$ABOUT")
+# Both links (e-mail at y 142, web site at 158, each ending at x 232): blue and underlined.
+blue=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b>0.9 && r<0.25 && g<0.25')
+ink=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b<0.35 && r<0.35 && g<0.35')
+check "the About window's links are drawn blue on the screen ($blue blue, $ink black pixels)" \
+  test "$blue" -ge 150 -a "$ink" -eq 0
+
+# Hover over and click every kind of control, press keys at the main window.
+for point in "20 20" "132 132" "316 20" "316 52" "40 280" "352 280" "316 204" "316 252" "44 44"; do
+  read -r px py <<<"$point"
+  xdotool mousemove $((CLIENT_X + px)) $((CLIENT_Y + py))
+  sleep 0.1
+done
+# Each click is followed at once by a Tab, which goes to whichever window the window manager
+# has given the keyboard on the click. The last click is on "New Game": were a click to take
+# the focus, Space after OK would start a new game.
+for point in "132 132" "40 280" "316 252" "352 280" "44 44" "316 52" "316 20"; do
+  read -r px py <<<"$point"
+  xdotool mousemove $((CLIENT_X + px)) $((CLIENT_Y + py)) click 1 key Tab
+  sleep 0.3
+done
+sleep 0.2
+xdotool mousemove $((CLIENT_X + 316)) $((CLIENT_Y + 52)) mousedown 1 # "Exit" held down: no pressed look
+sleep 0.4
+client_shot held >/dev/null
+xdotool mouseup 1
+check "a button held down with the mouse while About is shown looks unchanged ($(differing "$blocked" "$SHOTS/held-main.png") pixels differ)" \
+  test "$(differing "$blocked" "$SHOTS/held-main.png")" = 0
+park_pointer
+sleep 0.5
+check "clicks, keys and hovering change no pixel of the main window ($(differing "$blocked" "$(client_shot poked)") pixels differ)" \
+  test "$(differing "$blocked" "$SHOTS/poked-main.png")" = 0
+check "the About window is still shown" is_mapped "$ABOUT"
+check "the game is as it was" test "$(filled_cells "$SHOTS/poked.png")" = "$before_filled"
+
+click_at "$ABOUT" 197 188 # "OK"
+park_pointer
+sleep 0.5
+check "OK hides the About window" bash -c "! xwininfo -id $ABOUT | grep -q IsViewable"
+check "after OK the main window looks exactly as before \"?\" ($(differing "$before" "$(client_shot after)") pixels differ)" \
+  test "$(differing "$before" "$SHOTS/after-main.png")" = 0
+# The focus is where it was: Space places a digit, it does not start a new game.
+xdotool key space
+sleep 0.5
+after_filled=$(filled_cells "$(shot after-space)")
+check "Space after OK makes the next move in this game ($after_filled)" \
+  bash -c "[[ \$(wc -w <<<'$after_filled') -eq 4 && ' $after_filled ' == *' 1 '* ]]"
+
+# A second showing leaves the About window where it was moved to.
+click_at "$MAIN" 352 280
+sleep 0.3
+about_frame=$(xprop -id "$ABOUT" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+about_origin=$(client_origin "$ABOUT" 2>/dev/null)
+check "the About window reappears where it was left (client at $about_origin, frame $about_frame)" \
+  bash -c "read -r x y <<<'$about_origin'; IFS=', ' read -r l _ t _ <<<'$about_frame'; [[ -n \$x && -n \$t && \$((x - l)),\$((y - t)) == 0,0 ]]"
+wmctrl -i -c "$MAIN"
+wait_game
+check "a close request while About is shown ends the game with status 0 ($STATUS)" test "$STATUS" = 0
+report

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The Debian package on a clean Debian 12 root: lintian on it first, then a minimal root
+# made with mmdebstrap from this machine's apt sources, in which root-checks.sh installs,
+# starts and removes the package. Run as root (mmdebstrap's root mode, chroot).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ $# -ne 1 || ! -f $1 ]]; then
+  echo "usage: $0 PACKAGE.deb" >&2
+  exit 2
+fi
+deb=$(realpath "$1")
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null 2>&1 || { echo "$0: needs root (mmdebstrap --mode=root, chroot), and sudo is missing" >&2; exit 1; }
+  exec sudo "$0" "$deb"
+fi
+
+# Debian's checker: no error and no warning; informational tags are shown, not failed on.
+echo "== lintian $(basename "$deb")"
+if ! lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'root privileges' >&2); then
+  echo "FAILED: lintian reports an error or a warning"
+  exit 1
+fi
+echo "ok: lintian reports no error and no warning"
+
+# The root reaches Debian's archive exactly as this machine's apt does: its enabled
+# sources files as they are, and every apt configuration file that sets how the archive
+# is fetched (Acquire::…: proxies, date checks, index targets).
+sources=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [[ -f $file ]] && grep -Eq '^[[:space:]]*(deb|Types:)' "$file" && sources+=("$file")
+done
+if [[ ${#sources[@]} -eq 0 ]]; then
+  echo "FAILED: this machine has no apt sources to make the root from"
+  exit 1
+fi
+aptopts=()
+for file in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
+  [[ -f $file ]] && grep -Eq '^[[:space:]]*Acquire' "$file" && aptopts+=("--aptopt=$file")
+done
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/ravnosum-root.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/ravnosum-package-test.XXXXXX")
+# The root goes when nothing is mounted in it any more: should mmdebstrap be stopped
+# with the root's /dev still mounted, nothing of this machine's /dev is removed with it.
+remove_root() {
+  if grep -q " $root/" /proc/mounts; then
+    echo "$0: $root still has file systems mounted; left in place" >&2
+  else
+    rm -rf --one-file-system "$root"
+  fi
+  rm -rf "$work"
+}
+trap remove_root EXIT
+echo "== mmdebstrap bookworm, from ${sources[*]}"
+start=$SECONDS
+# The checks run as mmdebstrap's last hook, while it holds /dev, /proc and /sys mounted
+# in the root; it unmounts them however the checks end.
+hook="$(printf '%q' "$here/root-checks.sh") \"\$1\" $(printf '%q %q' "$deb" "$work")"
+mmdebstrap --quiet --mode=root --variant=apt bookworm "$root" "${sources[@]}" "${aptopts[@]}" \
+  --customize-hook="$hook" || status=$?
+echo "== $((SECONDS - start)) s in all"
+if [[ ${status:-0} -ne 0 ]]; then
+  echo "FAILED: the package on a clean root (status ${status})"
+  exit 1
+fi
+echo "ok: the package on a clean root"

@@ -1,0 +1,117 @@
+// The X11 requests behind a window's frame before it is shown and behind held keys, on Qt's own connection.
+#include "WindowSystem.hpp"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+// The XKB header names a member "explicit", which C++ reserves.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// How long the window manager gets to answer a frame request: polled every
+// millisecond, at most this often. A window manager that says it answers such
+// requests does so within a millisecond or two.
+constexpr int FrameReplyPolls = 50;
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
+// Qt's connection to the X server; none on another window system.
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    const auto reply = Own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit items of a window's property; none when it is not set.
+std::vector<std::uint32_t> Items(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    const auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+} // namespace
+
+namespace windowsystem {
+
+QMargins FrameExtents(const QWindow* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->handle())
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    if (!tree)
+        return {};
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> supported = Items(c, tree->root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+        return {};
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(c, 0, tree->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    for (int poll = 0; poll < FrameReplyPolls; ++poll) {
+        // Left, right, top, bottom.
+        const std::vector<std::uint32_t> frame = Items(c, id, extents, XCB_ATOM_CARDINAL);
+        if (frame.size() == 4)
+            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
+                            static_cast<int>(frame[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+void HeldKeysPressOnce()
+{
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return;
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return;
+    Own(xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
+                                    nullptr));
+    Own(xcb_xkb_per_client_flags_reply(c,
+                                       xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD,
+                                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
+                                       nullptr));
+}
+
+} // namespace windowsystem

@@ -1,0 +1,22 @@
+// What the program asks of the X11 window system beyond Qt: a window's frame before it is shown, held keys.
+#pragma once
+
+#include <QMargins>
+
+class QWindow;
+
+namespace windowsystem {
+
+// The frame the window manager will put around a window that is not shown yet,
+// asked of it before the window is mapped; no margins when that cannot be known
+// (no X11, a window not created yet, or a window manager that does not answer
+// such a request). The window must exist with its type and hints, for the
+// window manager to tell which frame it will get.
+QMargins FrameExtents(const QWindow* window);
+
+// Has the X server send a held key as repeated presses with one release at the
+// end, instead of release-press pairs that Qt must tell from real ones by their
+// timing: so a held Space presses a button once, however busy the machine is.
+void HeldKeysPressOnce();
+
+} // namespace windowsystem

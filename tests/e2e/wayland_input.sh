@@ -119,9 +119,10 @@ inside() { # inside X Y L T R B: whether the point lies in the rectangle (with a
   (($1 >= $3 - 8 && $1 <= $5 + 8 && $2 >= $4 - 34 && $2 <= $6 + 8))
 }
 # shot NAME: the screen as NAME.png, with the pointer (which weston draws) moved
-# off the game's windows first; it may hover nothing then, so it rests a moment.
+# off the game's windows first, onto the middle of weston's panel at the top,
+# where no window is placed; it may hover nothing then, so it rests a moment.
 shot() {
-  xdotool mousemove $((WIDTH - 2)) $((HEIGHT - 2))
+  xdotool mousemove $((WIDTH / 2)) 10
   sleep 0.5
   import -window root "$WORK/$1.png"
 }

@@ -9,6 +9,10 @@ package_packages=(dpkg-dev file)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream man-db)
+# Qt's Wayland platform, so that the game runs as a native client in a Wayland
+# session, and the compositor the Wayland end-to-end test runs it on.
+build_packages+=(qt6-wayland)
+test_packages+=(weston)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -230,7 +230,9 @@ void TForm1::DigitButtonClick(int cell, int digit)
 {
     // A press can only come from a shown, enabled button; the check keeps a
     // stray press (from code) from placing a digit the rules do not allow.
-    if (!rules::DigitButtons[cell][digit].Enabled)
+    // While the About window is shown no press counts, not even one made
+    // through the accessibility interface, which no event filter sees.
+    if (InputBlocked || !rules::DigitButtons[cell][digit].Enabled)
         return;
     rules::PlaceDigit(cell, digit);
     ShowState();
@@ -238,11 +240,17 @@ void TForm1::DigitButtonClick(int cell, int digit)
 
 void TForm1::Button82Click()
 {
+    if (InputBlocked)
+        return;
     rules::NewGame(CheckBox1->isChecked());
     ShowState();
 }
 
-void TForm1::Button83Click() { close(); }
+void TForm1::Button83Click()
+{
+    if (!InputBlocked)
+        close();
+}
 
 void TForm1::SpeedButton1Click()
 {

@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The game on Wayland with real pointer input: weston runs in a private Xvfb
+# (its X11 backend gives it a seat), xdotool moves and clicks the pointer there,
+# and weston hands the input to the game, a native Wayland client. The close
+# boxes are the ones Qt draws in the windows' title bars, a Wayland close request.
+set -u
+GAME=$(realpath "$1")
+WORK=$(mktemp -d)
+XVFB_PID=
+WESTON_PID=
+GAME_PID=
+passed=0
+failed=0
+MAIN='Игра "Равносум"'
+ABOUT='О программе'
+WIDTH=1600 # the compositor's output; wide, so that About seldom lands on the main window
+HEIGHT=1200
+
+finish() {
+  for pid in $GAME_PID $WESTON_PID $XVFB_PID; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap finish EXIT
+
+check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+# The X server that weston draws into and takes its input from; 30 s under load.
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 $((WIDTH + 100))x$((HEIGHT + 100))x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 300); do
+  [[ -s $WORK/display ]] && break
+  sleep 0.1
+done
+exec 3>&-
+if [[ ! -s $WORK/display ]]; then
+  echo "the X server did not start:" >&2
+  cat "$WORK/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(head -n1 "$WORK/display")
+
+export XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=wayland-ravnosum XDG_SESSION_TYPE=wayland
+unset QT_QPA_PLATFORM
+# Without a window manager the compositor's window lies at the X screen's origin,
+# so X and compositor coordinates are the same.
+weston --backend=x11-backend.so --use-pixman --no-config --debug --idle-time=0 \
+  --width=$WIDTH --height=$HEIGHT --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
+WESTON_PID=$!
+for _ in $(seq 300); do
+  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && timeout 10 weston-debug -l >/dev/null 2>&1 && break
+  kill -0 "$WESTON_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if ! timeout 10 weston-debug -l >/dev/null 2>&1; then
+  echo "weston did not start:" >&2
+  cat "$WORK/weston.log" >&2
+  exit 1
+fi
+# The compositor takes the pointer once it enters its window from outside.
+xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10))
+
+# rect TITLE: "left top right bottom" of the window's client area on the
+# compositor, from its scene graph; nothing while the window is not mapped.
+# The client's opaque region is its client area; a surface mapped again may
+# not have one yet, so the surface less the frame Qt draws (3 pixels, and the
+# 30-pixel title bar on top) stands in for it.
+rect() {
+  timeout 10 weston-debug scene-graph | awk -v title="top-level window '$1' of" -v pid="PID $GAME_PID," '
+    function numbers(line) { gsub(/->/, " ", line); gsub(/[^0-9 -]/, " ", line); split(line, n, " ") }
+    /View / { if (mine && pos != "") exit; mine = index($0, title) && index($0, pid); pos = "" }
+    mine && /position:/ { numbers($0); pos = (n[1] + 3) " " (n[2] + 30) " " (n[3] - 3) " " (n[4] - 3) }
+    mine && /\[opaque:/ { numbers($0); pos = n[1] " " n[2] " " n[3] " " n[4]; exit }
+    END { if (pos != "") print pos }'
+}
+# front: the title of the game window the compositor shows in front.
+front() {
+  timeout 10 weston-debug scene-graph | awk -v pid="PID $GAME_PID," '
+    /View / && index($0, pid) && match($0, /top-level window .* of /) {
+      print substr($0, RSTART + 18, RLENGTH - 23); exit }'
+}
+wait_rect() { # wait_rect TITLE: waits up to 30 s for the window; sets LEFT TOP RIGHT BOTTOM
+  local r
+  for _ in $(seq 300); do
+    r=$(rect "$1")
+    [[ -n $r ]] && break
+    sleep 0.1
+  done
+  read -r LEFT TOP RIGHT BOTTOM <<<"$r"
+  [[ -n $r ]]
+}
+wait_gone() { # wait_gone TITLE: waits up to 30 s for the window to be unmapped
+  for _ in $(seq 300); do
+    [[ -z $(rect "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+click() { # click X Y: a left click at a point of the compositor's output
+  xdotool mousemove "$1" "$2" sleep 0.2 click 1
+  sleep 0.3
+}
+# The close box Qt draws at the right end of a title bar, 30 pixels high above the client area.
+click_close_box() { click $(($3 - 14)) $(($2 - 15)); }
+inside() { # inside X Y L T R B: whether the point lies in the rectangle (with a margin for the frame)
+  (($1 >= $3 - 8 && $1 <= $5 + 8 && $2 >= $4 - 34 && $2 <= $6 + 8))
+}
+# shot NAME: the screen as NAME.png, with the pointer (which weston draws) moved
+# off the game's windows first, onto the middle of weston's panel at the top,
+# where no window is placed; it may hover nothing then, so it rests a moment.
+shot() {
+  xdotool mousemove $((WIDTH / 2)) 10
+  sleep 0.5
+  import -window root "$WORK/$1.png"
+}
+# same_main A B: both pictures show the same main window, About's place (once
+# it is shown) left out.
+same_main() {
+  local mask=() a b
+  [[ -n ${A_RIGHT:-} ]] &&
+    mask=(-fill black -draw "rectangle $((A_LEFT - 8)),$((A_TOP - 34)) $((A_RIGHT + 8)),$((A_BOTTOM + 8))")
+  a=$(convert "$WORK/$1.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  b=$(convert "$WORK/$2.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  [[ $a == "$b" ]]
+}
+differ() { ! same_main "$@"; }
+
+start_game() {
+  A_RIGHT=
+  env -u DISPLAY QT_SCALE_FACTOR=1 "$GAME" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_rect "$MAIN" || return 1
+  read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
+  sleep 0.5
+}
+open_about() {
+  click $((M_LEFT + 352)) $((M_TOP + 280))
+  wait_rect "$ABOUT" || return 1
+  read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
+  sleep 0.5
+}
+# Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
+wait_game() {
+  for _ in $(seq 300); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    STATUS=running
+    kill -KILL "$GAME_PID"
+  else
+    wait "$GAME_PID"
+    STATUS=$?
+  fi
+  GAME_PID=
+}
+
+# Run 1: a click plays, About blocks the main window, both close boxes.
+if start_game; then
+  check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
+  shot before
+  click $((M_LEFT + 88 + 8 + 24 + 12)) $((M_TOP + 88 + 8 + 24 + 12)) # the centre cell's "5"
+  sleep 0.5
+  shot moved
+  check "a click on a digit plays it" differ before moved
+  if open_about; then
+    check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"
+    check "About's client area is 241 x 208" test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = 241x208
+    shot blocked
+    # Clicks on controls of every kind that About does not cover.
+    for target in "$((88 * 2 + 8 + 12)) 20" "$((8 + 12)) $((88 * 2 + 8 + 48 + 12))" "316 20" "20 280" "316 52"; do
+      read -r x y <<<"$target"
+      inside $((M_LEFT + x)) $((M_TOP + y)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM" || click $((M_LEFT + x)) $((M_TOP + y))
+    done
+    sleep 1
+    shot still
+    check "the game is still running after clicks on \"Exit\" and the rest" kill -0 "$GAME_PID"
+    check "clicks change nothing on the main window while About is shown" same_main blocked still
+    check "About is still shown, in front" test "$(front)" = "$ABOUT"
+    # Minimised from its title bar, About comes back with a click on the main window.
+    click $((A_RIGHT - 60)) $((A_TOP - 15))
+    check "About's minimise box hides it" wait_gone "$ABOUT"
+    click $((M_LEFT + 88 + 44)) $((M_TOP + 88 + 44))
+    check "a click on the main window brings About back" wait_rect "$ABOUT"
+    # The keys go to About too: Space presses its OK, which has the focus.
+    xdotool key space
+    check "after a click on the main window, Space presses About's OK" wait_gone "$ABOUT"
+    shot after_ok
+    check "OK changes nothing on the main window" same_main blocked after_ok
+    if open_about; then
+      click_close_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
+      check "About's close box closes About" wait_gone "$ABOUT"
+    else
+      check "\"?\" opens About again" false
+    fi
+    check "and leaves the main window open" test -n "$(rect "$MAIN")"
+  else
+    check "\"?\" opens About" false
+  fi
+  click_close_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
+  wait_game
+  check "the main window's close box ends the game with status $STATUS" test "$STATUS" = 0
+else
+  check "the main window appears" false
+fi
+
+# Run 2: the main window's close box while About is shown ends the game too.
+if start_game && open_about; then
+  if inside $((M_RIGHT - 14)) $((M_TOP - 15)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM"; then
+    # About landed on the close box: drag it away by its title bar first.
+    xdotool mousemove $((A_LEFT + 60)) $((A_TOP - 15)) sleep 0.2 mousedown 1 sleep 0.2 \
+      mousemove $((A_LEFT + 160)) $((A_TOP + 100)) sleep 0.2 mousemove $((M_RIGHT + 300)) $((M_BOTTOM + 300)) sleep 0.2 mouseup 1
+    sleep 0.5
+  fi
+  click_close_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
+  wait_game
+  check "the main window's close box with About shown ends the game with status $STATUS" test "$STATUS" = 0
+else
+  check "the main window and About appear" false
+fi
+
+if [[ $failed -ne 0 ]]; then
+  for log in "$WORK"/*.log; do
+    echo "--- $(basename "$log")"
+    [[ -n ${KEEP_SHOTS:-} ]] && cp "$WORK"/*.png "$KEEP_SHOTS"/
+    tail -n 20 "$log"
+  done
+fi
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,168 @@
+"""Drives the game on a Wayland compositor through AT-SPI and checks what the
+compositor holds of it (weston's scene graph): that its windows are Wayland
+surfaces of this process, their client size, and which one is in front.
+
+  wayland_play.py play PID   the windows, About opened and closed, moves, "Exit"
+  wayland_play.py about PID  opens About and leaves it open (for a signal to end the game)
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN = 'Игра "Равносум"'
+ABOUT = "О программе"
+WAIT = 30  # seconds for anything to show up, however busy the machine is
+
+passed = failed = 0
+
+
+def check(ok, what):
+    global passed, failed
+    passed, failed = passed + bool(ok), failed + (not ok)
+    print(("ok: " if ok else "FAILED: ") + what, flush=True)
+
+
+def finish():
+    print(f"{passed} passed, {failed} failed")
+    sys.exit(1 if failed else 0)
+
+
+def until(condition, timeout=WAIT):
+    """Polls CONDITION until it gives something true; returns that or the last value."""
+    end = time.time() + timeout
+    while True:
+        value = condition()
+        if value or time.time() > end:
+            return value
+        time.sleep(0.1)
+
+
+VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), .*?top-level window '(?P<title>.*)' of")
+OPAQUE = re.compile(r"\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
+
+
+def toplevels(pid):
+    """The mapped top-level windows of process PID, front first: (title, role, client size)."""
+    dump = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True, timeout=10).stdout
+    windows = []
+    for block in re.split(r"\n(?=\s*View )", dump):
+        view = VIEW.search(block)
+        if not view or int(view["pid"]) != pid:
+            continue
+        opaque = OPAQUE.search(block)
+        size = (int(opaque[3]) - int(opaque[1]), int(opaque[4]) - int(opaque[2])) if opaque else None
+        windows.append((view["title"], view["role"], size))
+    return windows
+
+
+def titles(pid):
+    return [w[0] for w in toplevels(pid)]
+
+
+def find_app(name):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+    return until(look)
+
+
+def named(app, role, name):
+    return pyatspi.utils.findAllDescendants(app, lambda a: a.getRoleName() == role and (a.name or "") == name)
+
+
+def starting(app, role, prefix):
+    return pyatspi.utils.findAllDescendants(
+        app, lambda a: a.getRoleName() == role and (a.name or "").startswith(prefix))
+
+
+def press(control):
+    action = control.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))
+
+
+def showing(app, title):
+    return any(w.name == title and w.getState().contains(pyatspi.STATE_SHOWING) for w in app)
+
+
+def filled(cells):
+    return sorted(c.name for c in cells if ", цифра " in c.name)
+
+
+mode, pid = sys.argv[1], int(sys.argv[2])
+app = find_app("ravnosum")
+check(app is not None, "the game shows up in the accessibility tree")
+if app is None:
+    finish()
+
+main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
+check(len(main) == 1 and main[0][1] == "xdg_toplevel",
+      f"the main window is an xdg toplevel of the game's own process on the compositor: {main}")
+check(main and main[0][2] == (364, 292), f"its client area is 364 x 292 on the compositor: {main and main[0][2]}")
+frame = [w for w in app if w.name == MAIN]
+extents = frame[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS) if frame else None
+check(extents is not None and (extents.width, extents.height) == (364, 292),
+      f"the game reports the same client size: {extents}")
+
+about_button = named(app, "push button", "О программе")
+check(len(about_button) == 1, "\"?\" is found by its name")
+if mode == "about":
+    press(about_button[0])
+    check(until(lambda: ABOUT in titles(pid)), "About is shown")
+    finish()
+
+digits = starting(app, "push button", "Цифра ")
+check(len(digits) == 81, f"81 digit buttons are listed by name ({len(digits)})")
+cells = starting(app, "label", "Клетка: ")
+check(len(cells) == 9, f"the nine cells are listed ({len(cells)})")
+new_game = named(app, "push button", "Новая игра")
+exit_button = named(app, "push button", "Выход")
+check(len(new_game) == 1 and len(exit_button) == 1, "\"New Game\" and \"Exit\" are found by their names")
+centre = [b for b in digits if b.name == "Цифра 5 в клетку: строка 2, столбец 2"]
+if not (about_button and centre and len(cells) == 9 and new_game and exit_button):
+    finish()
+
+press(centre[0])
+after_move = until(lambda: (lambda f: f if len(f) == 2 else None)(filled(cells)))
+check(after_move and "Клетка: строка 2, столбец 2, цифра 5" in after_move,
+      f"a digit press gets the computer's reply, two cells filled: {filled(cells)}")
+
+press(about_button[0])
+check(until(lambda: showing(app, ABOUT)), "\"?\" opens About")
+front = until(lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
+check(front == [ABOUT, MAIN], f"About is in front of the main window on the compositor: {titles(pid)}")
+about = until(lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
+check(about and about[0][2] == (241, 208), f"About's client area is 241 x 208: {about and about[0][2]}")
+
+# While About is shown, presses on the main window's buttons do nothing: no
+# move, no new game, and "Exit" does not close it.
+board = filled(cells)
+spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
+         and b.getState().contains(pyatspi.STATE_ENABLED)]
+for control in spare[:1] + new_game + exit_button:
+    press(control)
+time.sleep(1.5)
+check(filled(cells) == board, f"the board is unchanged by presses while About is shown: {filled(cells)}")
+check(showing(app, ABOUT) and titles(pid) == [ABOUT, MAIN], f"both windows are still open: {titles(pid)}")
+
+ok = named(app, "push button", "Закрыть окно «О программе»")
+check(len(ok) == 1, "OK is found by its name")
+if ok:
+    press(ok[0])
+check(until(lambda: titles(pid) == [MAIN]), f"OK closes About: {titles(pid)}")
+check(not showing(app, ABOUT), "About is no longer shown")
+check(filled(cells) == board, "OK changes nothing on the board")
+
+spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
+         and b.getState().contains(pyatspi.STATE_ENABLED)]
+if spare:
+    press(spare[0])
+check(until(lambda: len(filled(cells)) == 4), f"after OK a press moves again: {filled(cells)}")
+
+press(exit_button[0])
+finish()

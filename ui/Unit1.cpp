@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QWindow>
 
@@ -169,6 +170,14 @@ TForm1::TForm1()
     CheckBox1->setFont(sideFont);
     CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
     CheckBox1->setAccessibleDescription(QStringLiteral("Кто начинает следующую игру"));
+    // A toggle that reaches the box while the About window is shown (a screen
+    // reader's action, which no event filter sees) is taken back at once.
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
+        if (InputBlocked) {
+            const QSignalBlocker quiet(CheckBox1);
+            CheckBox1->setChecked(!checked);
+        }
+    });
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

@@ -2,6 +2,7 @@
 #include "ClickLabel.hpp"
 #include "Windows.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -195,6 +196,37 @@ private slots:
         QCOMPARE(form->CellPanel(1)->text(), QStringLiteral("2"));
         QCOMPARE(form->CellPanel(3)->text(), QStringLiteral("8"));
         QVERIFY_MIRRORS(*form);
+    }
+
+    void actionsOfAScreenReaderDoNothingWhileAboutIsShown()
+    {
+        // A screen reader presses and toggles controls without any input event.
+        test::ScriptComputer({{9, 1}});
+        QTest::mouseClick(form->Button(rules::ButtonNumber(5, 5)), Qt::LeftButton);
+        OpenAbout();
+        const QImage before = form->grab().toImage();
+        const auto act = [](QWidget* control, const QString& action) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible && accessible->actionInterface());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+            accessible->actionInterface()->doAction(action);
+        };
+        act(form->Button(rules::ButtonNumber(1, 2)), QAccessibleActionInterface::pressAction());
+        act(form->Button82, QAccessibleActionInterface::pressAction());
+        act(form->Button83, QAccessibleActionInterface::pressAction());
+        act(form->CheckBox1, QAccessibleActionInterface::toggleAction());
+        QTest::qWait(300); // a press action shows the button down, then clicks it
+        QVERIFY(form->isVisible());
+        QVERIFY(form->CheckBox1->isChecked());
+        QCOMPARE(form->CellPanel(1)->text(), QString());
+        QCOMPARE(form->CellPanel(5)->text(), QStringLiteral("5"));
+        QVERIFY_MIRRORS(*form);
+        QCOMPARE(form->grab().toImage(), before);
+
+        // After OK the same actions act again.
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(about->Button1));
+        act(form->CheckBox1, QAccessibleActionInterface::toggleAction());
+        QVERIFY(!form->CheckBox1->isChecked());
     }
 
     void keysOfTheAboutWindow()

@@ -9,11 +9,9 @@ if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${INSIDE_SESSION:-} ]]; then
   INSIDE_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 WORK=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 WESTON_PID=
 ATSPI_PID=
-GAME_PID=
-passed=0
-failed=0
 
 finish() {
   for pid in $GAME_PID $ATSPI_PID $WESTON_PID; do kill "$pid" 2>/dev/null; done
@@ -21,18 +19,6 @@ finish() {
   rm -rf "$WORK"
 }
 trap finish EXIT
-
-check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 # A session of its own: the runtime directory that holds the compositor's
 # socket is private to this test, and no X display is reachable.
@@ -75,22 +61,6 @@ start_game() { # start_game RUN [VARIABLE=VALUE...]: the game in the background,
   GAME_PID=$!
 }
 
-# Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
-wait_game() {
-  for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$GAME_PID" 2>/dev/null; then
-    STATUS=running
-    kill -KILL "$GAME_PID"
-  else
-    wait "$GAME_PID"
-    STATUS=$?
-  fi
-  GAME_PID=
-}
-
 # One game: the windows checked, About opened and closed, moves made, "Exit".
 start_game play
 /usr/bin/python3 "$here/wayland_play.py" play "$GAME_PID"
@@ -113,5 +83,4 @@ if [[ $failed -ne 0 ]]; then
     tail -n 20 "$log"
   done
 fi
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

@@ -6,11 +6,9 @@
 set -u
 GAME=$(realpath "$1")
 WORK=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 XVFB_PID=
 WESTON_PID=
-GAME_PID=
-passed=0
-failed=0
 MAIN='Игра "Равносум"'
 ABOUT='О программе'
 WIDTH=1600 # the compositor's output; wide, so that About seldom lands on the main window
@@ -22,18 +20,6 @@ finish() {
   rm -rf "$WORK"
 }
 trap finish EXIT
-
-check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 # The X server that weston draws into and takes its input from; 30 s under load.
 exec 3>"$WORK/display"
@@ -152,22 +138,6 @@ open_about() {
   read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
   sleep 0.5
 }
-# Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
-wait_game() {
-  for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$GAME_PID" 2>/dev/null; then
-    STATUS=running
-    kill -KILL "$GAME_PID"
-  else
-    wait "$GAME_PID"
-    STATUS=$?
-  fi
-  GAME_PID=
-}
-
 # Run 1: a click plays, About blocks the main window, both close boxes.
 if start_game; then
   check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
@@ -239,5 +209,4 @@ if [[ $failed -ne 0 ]]; then
     tail -n 20 "$log"
   done
 fi
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

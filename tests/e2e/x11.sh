@@ -2,24 +2,10 @@
 # game started in it, and what a person sees of the board. Sourced, not run.
 
 GAME=${GAME:?the path of the built game}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 WORK=$(mktemp -d)
 SHOTS=${SHOTS:-$WORK}
 mkdir -p "$SHOTS"
-GAME_PID=
-passed=0
-failed=0
-
-check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 
 finish() {
   [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null
@@ -79,22 +65,6 @@ start_game() {
   read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
 }
 
-# Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
-wait_game() {
-  for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$GAME_PID" 2>/dev/null; then
-    STATUS=running
-    kill -KILL "$GAME_PID"
-  else
-    wait "$GAME_PID"
-    STATUS=$?
-  fi
-  GAME_PID=
-}
-
 client_origin() { # client_origin WINDOW: "x y" of its client area on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
@@ -128,7 +98,3 @@ filled_cells() {
   echo "${cells[*]}"
 }
 
-report() {
-  echo "$passed passed, $failed failed"
-  [[ $failed -eq 0 ]]
-}

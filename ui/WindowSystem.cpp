@@ -42,10 +42,16 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+// Asks for an atom by its name; the answer is read with AtomOf, so that several
+// questions travel to the X server and back together.
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* c, const char* name)
 {
-    const auto reply = Own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* c, xcb_intern_atom_cookie_t asked)
+{
+    const auto reply = Own(xcb_intern_atom_reply(c, asked, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -69,11 +75,19 @@ QMargins FrameExtents(const QWindow* window)
     if (!c || !window || !window->handle())
         return {};
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    // One trip to the X server for the window's root and the three names.
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(c, id);
+    const xcb_intern_atom_cookie_t requestAsked = AskAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t supportedAsked = AskAtom(c, "_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t extentsAsked = AskAtom(c, "_NET_FRAME_EXTENTS");
+    const auto tree = Own(xcb_query_tree_reply(c, treeAsked, nullptr));
+    const xcb_atom_t request = AtomOf(c, requestAsked);
+    const xcb_atom_t supportedAtom = AtomOf(c, supportedAsked);
+    const xcb_atom_t extents = AtomOf(c, extentsAsked);
     if (!tree)
         return {};
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<std::uint32_t> supported = Items(c, tree->root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    // A second one for what the window manager says it does; none: no such request.
+    const std::vector<std::uint32_t> supported = Items(c, tree->root, supportedAtom, XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), request) == supported.end())
         return {};
 
@@ -85,7 +99,6 @@ QMargins FrameExtents(const QWindow* window)
     xcb_send_event(c, 0, tree->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     for (int poll = 0; poll < FrameReplyPolls; ++poll) {
         // Left, right, top, bottom.
         const std::vector<std::uint32_t> frame = Items(c, id, extents, XCB_ATOM_CARDINAL);
@@ -105,13 +118,13 @@ void HeldKeysPressOnce()
     const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
     if (!xkb || !xkb->present)
         return;
-    Own(xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
-                                    nullptr));
-    Own(xcb_xkb_per_client_flags_reply(c,
-                                       xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD,
-                                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-                                                                XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
-                                       nullptr));
+    // Sent in order without waiting: nothing here needs the answers.
+    xcb_discard_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION).sequence);
+    xcb_discard_reply(c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD,
+                                                  XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                                  XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0)
+                             .sequence);
+    xcb_flush(c);
 }
 
 } // namespace windowsystem

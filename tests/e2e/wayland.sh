@@ -27,22 +27,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-ravnosum XDG_SESSION_TYPE=wayland
 unset DISPLAY QT_QPA_PLATFORM
 
-# --debug lets weston-debug read the scene graph: which client's surfaces are
-# mapped, as which role, where and in which order. Under a heavy load the
-# compositor gets 30 s to open its socket.
-weston --backend=headless-backend.so --no-config --debug --idle-time=0 --width=1024 --height=768 \
-  --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 300); do
-  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && timeout 10 weston-debug -l >/dev/null 2>&1 && break
-  kill -0 "$WESTON_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if ! timeout 10 weston-debug -l >/dev/null 2>&1; then
-  echo "weston did not start:" >&2
-  cat "$WORK/weston.log" >&2
-  exit 1
-fi
+start_weston --backend=headless-backend.so --width=1024 --height=768 || exit 1
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 ATSPI_PID=$!

@@ -22,20 +22,7 @@ finish() {
 trap finish EXIT
 
 # The X server that weston draws into and takes its input from; 30 s under load.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 $((WIDTH + 100))x$((HEIGHT + 100))x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 300); do
-  [[ -s $WORK/display ]] && break
-  sleep 0.1
-done
-exec 3>&-
-if [[ ! -s $WORK/display ]]; then
-  echo "the X server did not start:" >&2
-  cat "$WORK/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$(head -n1 "$WORK/display")
+start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -43,19 +30,7 @@ export WAYLAND_DISPLAY=wayland-ravnosum XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM
 # Without a window manager the compositor's window lies at the X screen's origin,
 # so X and compositor coordinates are the same.
-weston --backend=x11-backend.so --use-pixman --no-config --debug --idle-time=0 \
-  --width=$WIDTH --height=$HEIGHT --socket="$WAYLAND_DISPLAY" >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 300); do
-  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && timeout 10 weston-debug -l >/dev/null 2>&1 && break
-  kill -0 "$WESTON_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if ! timeout 10 weston-debug -l >/dev/null 2>&1; then
-  echo "weston did not start:" >&2
-  cat "$WORK/weston.log" >&2
-  exit 1
-fi
+start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
 # The compositor takes the pointer once it enters its window from outside.
 xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10))
 

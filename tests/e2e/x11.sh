@@ -20,21 +20,7 @@ trap finish EXIT
 # (the whole suite runs in parallel) the server and the window manager may take
 # a while: each gets 30 s, and what they said is shown when they fail.
 start_x() {
-  exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 300); do
-    [[ -s $WORK/display ]] && break
-    sleep 0.1
-  done
-  exec 3>&-
-  if [[ ! -s $WORK/display ]]; then
-    echo "the X server did not start:" >&2
-    cat "$WORK/xvfb.log" >&2
-    return 1
-  fi
-  DISPLAY=:$(head -n1 "$WORK/display")
-  export DISPLAY
+  start_xvfb 1024x768x24 || return 1
   for attempt in 1 2; do
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!

@@ -1,6 +1,7 @@
 // The main window: builds the controls where they belong, mirrors the rules after every action.
 #include "Unit1.hpp"
 
+#include "FixedSize.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
 #include "Unit2.hpp"
@@ -206,6 +207,7 @@ TForm1::TForm1()
     // Created now, unmapped, so that the window manager can tell its frame.
     create();
     look::CentreOnDesktop(this);
+    fixedsize::KeepThroughMaximise(this);
 }
 
 void TForm1::ShowState()

@@ -3,6 +3,7 @@
 
 #include "AboutConfig.hpp"
 #include "ClickLabel.hpp"
+#include "FixedSize.hpp"
 #include "Look.hpp"
 #include "Unit1.hpp"
 
@@ -123,6 +124,7 @@ void TForm2::ShowInFront()
     if (!Placed) {
         create(); // unmapped, so that the window manager can tell its frame
         look::CentreOnDesktop(this);
+        fixedsize::KeepThroughMaximise(this);
         Placed = true;
     }
     show();

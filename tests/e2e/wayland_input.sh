@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game on Wayland with real pointer input: weston runs in a private Xvfb
 # (its X11 backend gives it a seat), xdotool moves and clicks the pointer there,
-# and weston hands the input to the game, a native Wayland client. The close
-# boxes are the ones Qt draws in the windows' title bars, a Wayland close request.
+# and weston hands the input to the game, a native Wayland client. The title-bar
+# boxes are the ones Qt draws: close is a Wayland close request, maximise a request
+# that weston carries out whatever the window's fixed size.
 set -u
 GAME=$(realpath "$1")
 WORK=$(mktemp -d)
@@ -74,8 +75,15 @@ click() { # click X Y: a left click at a point of the compositor's output
   xdotool mousemove "$1" "$2" sleep 0.2 click 1
   sleep 0.3
 }
-# The close box Qt draws at the right end of a title bar, 30 pixels high above the client area.
+# The close box Qt draws at the right end of a title bar, 30 pixels high above the client area,
+# and the maximise box beside it.
 click_close_box() { click $(($3 - 14)) $(($2 - 15)); }
+click_maximise_box() { click $(($3 - 37)) $(($2 - 15)); }
+size_of() { # size_of TITLE: the window's client area as WxH
+  local l t r b
+  read -r l t r b <<<"$(rect "$1")"
+  echo $((r - l))x$((b - t))
+}
 inside() { # inside X Y L T R B: whether the point lies in the rectangle (with a margin for the frame)
   (($1 >= $3 - 8 && $1 <= $5 + 8 && $2 >= $4 - 34 && $2 <= $6 + 8))
 }
@@ -152,6 +160,30 @@ if start_game; then
       check "\"?\" opens About again" false
     fi
     check "and leaves the main window open" test -n "$(rect "$MAIN")"
+    # The maximise boxes: weston maximises a window whatever its size, and disconnects
+    # one that keeps its own size then. Each window comes back at its size, the game goes on.
+    shot before_max
+    click_maximise_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
+    sleep 1
+    check "after its maximise box the main window is 364 x 292 again" test "$(size_of "$MAIN")" = 364x292
+    read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$(rect "$MAIN")"
+    shot after_max
+    check "and shows what it showed" same_main before_max after_max
+    click $((M_LEFT + 316)) $((M_TOP + 20)) # "New Game" clears the board
+    shot new_game
+    check "the game still runs, and \"New Game\" clears the board" \
+      eval 'kill -0 "$GAME_PID" && differ after_max new_game'
+    if open_about; then
+      click_maximise_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
+      sleep 1
+      check "after its maximise box About is 241 x 208 again, in front" \
+        test "$(size_of "$ABOUT") $(front)" = "241x208 $ABOUT"
+      xdotool key space
+      check "and its OK closes it" wait_gone "$ABOUT"
+    else
+      check "\"?\" opens About a third time" false
+    fi
+    check "the game is still running after both maximise boxes" kill -0 "$GAME_PID"
   else
     check "\"?\" opens About" false
   fi

@@ -1,5 +1,6 @@
-# Shared by the end-to-end tests: counting checks, waiting for the game to end, the
-# closing line. Sourced, not run; the sourcing script starts the game into GAME_PID.
+# Shared by the end-to-end, install and package tests: counting checks, waiting for the
+# game to end, the closing line, starting a display server. Sourced, not run; a sourcing
+# script that waits for the game starts it into GAME_PID.
 
 passed=0
 failed=0

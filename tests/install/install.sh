@@ -7,13 +7,7 @@ BUILD=$1
 ID=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
+source "$(dirname "$0")/../e2e/checks.sh"
 
 DESTDIR=$root cmake --install "$BUILD" --prefix /usr >"$root.log" 2>&1
 check "cmake --install succeeds" test $? -eq 0
@@ -50,5 +44,4 @@ check "the metainfo launches the desktop entry" grep -q "<launchable type=\"desk
 check "the licence is installed" test -s "$share/doc/ravnosum/copyright"
 check "the changelog is installed, compressed, in Debian's format" \
   bash -c "gzip -dc '$share/doc/ravnosum/changelog.gz' | head -1 | grep -q '^ravnosum ([0-9.]*) [a-z]*; urgency='"
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

@@ -10,13 +10,7 @@ work=$3
 name=$(dpkg-deb -f "$deb" Package)
 app_title='Игра "Равносум"'
 window_size=364x292
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
+source "$(dirname "$0")/../e2e/checks.sh"
 # Whatever happens, neither the X server nor the game outlives the checks: mmdebstrap
 # waits for every process that holds its output.
 xvfb=
@@ -25,8 +19,7 @@ trap 'for pid in $game $xvfb; do kill -KILL "$pid" 2>/dev/null; done' EXIT
 started=$SECONDS
 stage() { echo "== $* (at $((SECONDS - started)) s)"; }
 finish() {
-  echo "$passed passed, $failed failed"
-  [[ $failed -eq 0 ]]
+  report
   exit
 }
 

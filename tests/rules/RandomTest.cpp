@@ -155,15 +155,7 @@ TEST_F(BuiltInRandom, SelfPlayEndsEveryGameLegally)
             ASSERT_FALSE(ComputerTurn);
             ASSERT_EQ(Panels[ResultPanel].Caption, UnknownText);
             const Snapshot before;
-            std::vector<int> open;
-            for (int c = 1; c <= CellCount; ++c)
-                if (!test::EnabledDigits(c).empty())
-                    open.push_back(c);
-            const int c = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(human)];
-            const std::set<int> digits = test::EnabledDigits(c);
-            auto it = digits.begin();
-            std::advance(it, std::uniform_int_distribution<long>(0, static_cast<long>(digits.size()) - 1)(human));
-            const int d = *it;
+            const auto [c, d] = test::RandomMove(human);
             moves.emplace_back(c, d);
 
             // What the computer may answer: the buttons left by the human's move alone.

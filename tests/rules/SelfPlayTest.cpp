@@ -8,21 +8,6 @@ using test::VisibleMarks;
 
 namespace {
 
-// The computer's rule, played for the human from the test's own generator:
-// a uniform open cell, then a uniform enabled digit of it.
-std::pair<int, int> RandomMove(std::mt19937& gen)
-{
-    std::vector<int> open;
-    for (int c = 1; c <= CellCount; ++c)
-        if (!test::EnabledDigits(c).empty())
-            open.push_back(c);
-    const int c = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(gen)];
-    const std::set<int> digits = test::EnabledDigits(c);
-    auto it = digits.begin();
-    std::advance(it, std::uniform_int_distribution<long>(0, static_cast<long>(digits.size()) - 1)(gen));
-    return {c, *it};
-}
-
 TEST(SelfPlay, EveryGameEndsWithTheResultOfWhoWasStuck)
 {
     constexpr unsigned Games = 20000;
@@ -46,7 +31,7 @@ TEST(SelfPlay, EveryGameEndsWithTheResultOfWhoWasStuck)
             if (computerHasMoved) {
                 ASSERT_EQ(marks[0], CellOf(MarkRow, MarkCol));
             }
-            const auto [c, d] = RandomMove(human);
+            const auto [c, d] = test::RandomMove(human);
             PlaceDigit(c, d);
             computerHasMoved = true;
         }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -89,6 +91,21 @@ inline std::set<int> EnabledDigits(int c)
         if (rules::DigitButtons[c][d].Enabled)
             digits.insert(d);
     return digits;
+}
+
+// The computer's rule, played for the human from the test's own generator:
+// a uniform open cell, then a uniform enabled digit of it.
+inline std::pair<int, int> RandomMove(std::mt19937& gen)
+{
+    std::vector<int> open;
+    for (int c = 1; c <= rules::CellCount; ++c)
+        if (!EnabledDigits(c).empty())
+            open.push_back(c);
+    const int c = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(gen)];
+    const std::set<int> digits = EnabledDigits(c);
+    auto it = digits.begin();
+    std::advance(it, std::uniform_int_distribution<long>(0, static_cast<long>(digits.size()) - 1)(gen));
+    return {c, *it};
 }
 
 // The cells whose "+" is shown.

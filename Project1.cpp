@@ -4,6 +4,7 @@
 #include "Unit1.hpp"
 #include "Unit2.hpp"
 #include "WindowSystem.hpp"
+#include "Wiring.hpp"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -224,7 +225,7 @@ int main(int, char* argv[])
     fonts.Wait();
     TForm1 Form1;
     TForm2 Form2(&Form1);
-    Form1.SetAboutWindow(&Form2);
+    ConnectWindows(Form1, Form2);
     InitTables(Form1);
     rules::Randomize();
     CloseOnSignals(Form1);

@@ -4,6 +4,7 @@
 #include "Rules.hpp"
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "Wiring.hpp"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +28,7 @@ void Presses(benchmark::State& state, bool repaint)
 {
     TForm1 form;
     TForm2 about(&form);
-    form.SetAboutWindow(&about);
+    ConnectWindows(form, about);
     rules::InitState();
     rules::Randomize();
     form.ShowState();

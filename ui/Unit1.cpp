@@ -4,7 +4,6 @@
 #include "FixedSize.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
-#include "Unit2.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +14,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -34,6 +36,27 @@ constexpr int SideWidth = 89;
 constexpr int SideHeight = 25;
 constexpr int LabelHeight = 13;
 constexpr int FirstMarkLabel = 3; // the mark of cell c is Label(c + 2)
+
+// While the main window is blocked: what the window system hands to it of the
+// pointer, the keys, touch and pen, stopped before Qt passes it on to a control.
+// A Leave gets through, as it only ends the hover of the control the pointer was on.
+constexpr std::initializer_list<QEvent::Type> WindowInput = {
+    QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease, QEvent::MouseMove,
+    QEvent::Wheel, QEvent::Enter, QEvent::KeyPress, QEvent::KeyRelease, QEvent::ContextMenu,
+    QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd, QEvent::TouchCancel,
+    QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletRelease,
+    QEvent::DragEnter, QEvent::DragMove, QEvent::Drop,
+};
+// What Qt sends of a key straight to the focused control: the key itself, its
+// shortcut and input-method events.
+constexpr std::initializer_list<QEvent::Type> FocusedControlInput = {
+    QEvent::KeyPress, QEvent::KeyRelease, QEvent::Shortcut, QEvent::ShortcutOverride, QEvent::InputMethod,
+};
+
+bool IsOneOf(QEvent::Type type, std::initializer_list<QEvent::Type> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 // A panel with a raised one-pixel bevel and its caption centred.
 QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QFont& font, const QString& name)
@@ -263,23 +286,26 @@ void TForm1::Button83Click()
         close();
 }
 
-void TForm1::SpeedButton1Click()
+void TForm1::SpeedButton1Click() { emit AboutRequested(); }
+
+// The block is an application event filter rather than Qt's window modality:
+// while a modal window is shown, Qt drops the window manager's close request
+// for the window it blocks, and closing the main window must end the program
+// even while the About window is shown.
+void TForm1::BlockInput()
 {
-    if (!AboutWindow)
+    if (InputBlocked)
         return;
-    AboutWindow->ShowInFront();
-    SetInputEnabled(false);
+    InputBlocked = true;
+    qApp->installEventFilter(this);
 }
 
-void TForm1::SetInputEnabled(bool enabled)
+void TForm1::UnblockInput()
 {
-    if (InputBlocked == !enabled)
+    if (!InputBlocked)
         return;
-    InputBlocked = !enabled;
-    if (InputBlocked)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    InputBlocked = false;
+    qApp->removeEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -287,65 +313,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!InputBlocked)
         return false;
     // The pointer and the keys are stopped where the window system hands them to
-    // the main window, before Qt passes them on to a control: so no control takes
-    // the focus on a click, looks pressed or lights up under the pointer. A Leave
-    // gets through, as it only ends the hover of the control the pointer was on.
+    // the main window, so no control takes the focus on a click, looks pressed or
+    // lights up under the pointer.
     if (watched == static_cast<QObject*>(windowHandle())) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // As with a dialog in front of its window: a click brings the dialog back.
-            if (AboutWindow && AboutWindow->isVisible()) {
-                if (AboutWindow->isMinimized())
-                    AboutWindow->showNormal();
-                AboutWindow->raise();
-                AboutWindow->activateWindow();
-            }
-            return true;
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::Enter:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
+        if (!IsOneOf(event->type(), WindowInput))
             return false;
-        }
-    }
-    // What Qt sends straight to the focused control of a key: its shortcut and
-    // input-method events.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
+        // As with a dialog in front of its window: a click brings the dialog back.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            emit ClickedWhileBlocked();
         return true;
-    default:
-        return false;
     }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == this && IsOneOf(event->type(), FocusedControlInput);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, the About window with it.
-    if (AboutWindow)
-        AboutWindow->hide();
-    SetInputEnabled(true);
+    emit Closing();
+    UnblockInput();
     event->accept();
 }

@@ -9,18 +9,17 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TForm2;
 
 class TForm1 : public QWidget {
+    Q_OBJECT
 public:
     TForm1();
 
-    // The About window that "?" opens; set once at start-up.
-    void SetAboutWindow(TForm2* about) { AboutWindow = about; }
-
-    // Takes input away from the main window (while the About window is shown)
-    // or gives it back, without changing the look of any control.
-    void SetInputEnabled(bool enabled);
+    // Take input away from the main window while another window stands in
+    // front of it (the About window), and give it back, without changing the
+    // look of any control.
+    void BlockInput();
+    void UnblockInput();
     bool InputEnabled() const { return !InputBlocked; }
 
     // Makes every control show what the rules' state says.
@@ -46,6 +45,15 @@ public:
     QLabel* Label2 = nullptr;          // "Сумма:"
     QToolButton* SpeedButton1 = nullptr; // "?": opens the About window
 
+signals:
+    // "?" was pressed: the About window is to be shown.
+    void AboutRequested();
+    // A click reached the main window while its input is blocked: the window
+    // in front of it is to be brought back, as a dialog is.
+    void ClickedWhileBlocked();
+    // The main window is closing, and the program with it.
+    void Closing();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +66,5 @@ private:
     // [cell]: Panel1 .. Panel9, the cell panels showing the placed digits.
     rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
 
-    TForm2* AboutWindow = nullptr; // the About window, shown by "?"
-    bool InputBlocked = false;     // true while the About window is shown
+    bool InputBlocked = false; // true while the About window is shown
 };

@@ -5,7 +5,6 @@
 #include "ClickLabel.hpp"
 #include "FixedSize.hpp"
 #include "Look.hpp"
-#include "Unit1.hpp"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -65,8 +64,8 @@ Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QStri
 
 } // namespace
 
-TForm2::TForm2(TForm1* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), MainWindow(mainWindow)
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -128,6 +127,14 @@ void TForm2::ShowInFront()
         Placed = true;
     }
     show();
+    BringToFront();
+    emit Shown();
+}
+
+void TForm2::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
     raise();
     activateWindow();
 }
@@ -148,7 +155,7 @@ QString TForm2::MailAddress() { return QStringLiteral("mailto:") + QString::from
 void TForm2::Button1Click()
 {
     hide();
-    MainWindow->SetInputEnabled(true);
+    emit Closed();
 }
 
 // The desktop opens the address in the user's browser or mail program; it does

@@ -7,11 +7,12 @@ class ClickLabel;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TForm1;
 
 class TForm2 : public QWidget {
+    Q_OBJECT
 public:
-    explicit TForm2(TForm1* mainWindow);
+    // PARENT is the window the About window belongs to: it stands in front of it.
+    explicit TForm2(QWidget* parent);
 
     // Makes the controls below, once; showing the window makes them if they are not
     // there yet. The program starts without them: they cost start-up time and memory
@@ -25,8 +26,10 @@ public:
 
     // Shows the window in front and active; the first time, in the middle of the desktop.
     void ShowInFront();
+    // Brings the shown window back in front and active, restored if it was minimised.
+    void BringToFront();
 
-    void Button1Click(); // "OK": hide, give the main window its input back
+    void Button1Click(); // "OK": hide
     void Label2Click();  // the web site
     void Label3Click();  // the e-mail address
 
@@ -37,10 +40,15 @@ public:
     ClickLabel* Label2 = nullptr;    // the web-site link
     ClickLabel* Label3 = nullptr;    // the e-mail link
 
+signals:
+    // The window was shown in front.
+    void Shown();
+    // The window was closed, by "OK" or by the desktop's close request.
+    void Closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TForm1* MainWindow; // the window whose input is blocked while this one is shown
     bool Placed = false; // centred already, at the first showing; it stays where it was left since
 };

@@ -55,11 +55,14 @@ private slots:
     void controlsAreMadeOnTheWayToTheScreen()
     {
         // As the program starts: an About window without controls, until "?" shows it.
-        auto* lazy = new TForm2(form); // owned by the main window
+        TForm1 main;
+        auto* lazy = new TForm2(&main); // owned by its main window
         QVERIFY(!lazy->Button1 && !lazy->Memo1 && !lazy->Label1 && !lazy->Label2 && !lazy->Label3);
         QVERIFY(lazy->findChildren<QWidget*>().isEmpty());
-        form->SetAboutWindow(lazy);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(form->SpeedButton1));
+        ConnectWindows(main, *lazy);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(main.SpeedButton1));
         QVERIFY(QTest::qWaitForWindowExposed(lazy));
 
         // Every control is there as in a window made up front, the focus on OK.
@@ -81,7 +84,7 @@ private slots:
         // OK works, and showing it again makes nothing twice.
         QTest::mouseClick(lazy->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(lazy->Button1));
         QVERIFY(lazy->isHidden());
-        QVERIFY(form->InputEnabled());
+        QVERIFY(main.InputEnabled());
         lazy->show();
         QCOMPARE(lazy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), made);
     }

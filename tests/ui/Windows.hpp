@@ -6,6 +6,7 @@
 #include "Rules.hpp"
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "Wiring.hpp"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -19,7 +20,8 @@
 
 namespace test {
 
-// Both windows, bound to a fresh first game, the main window shown. The About
+// Both windows, wired as the program wires them and bound to a fresh first game,
+// the main window shown. The About
 // window's controls are made up front, so that tests can read them before it is
 // shown; the program makes them when it is first shown.
 struct Windows {
@@ -28,7 +30,7 @@ struct Windows {
 
     Windows()
     {
-        Form1->SetAboutWindow(Form2);
+        ConnectWindows(*Form1, *Form2);
         Form2->MakeControls();
         rules::InitState();
         Form1->ShowState();

@@ -1,0 +1,12 @@
+// Qt's messages held back while it opens the window system, so that a start without one ends with one clear line.
+#pragma once
+
+// From now on Qt's messages are held back; if Qt then finds no window system
+// and gives up, the program prints one line of its own saying what is missing
+// (not Qt's advice to reinstall) and ends with status 1, without an abort.
+// Called before the application object is made.
+void HoldStartMessages();
+
+// The window system is open: what Qt said on the way goes out as usual, and
+// so does everything it says from now on.
+void ReleaseStartMessages();

@@ -191,10 +191,6 @@ const std::array<std::array<double, DigitCount + 1>, CellCount + 1> MoveChance =
     return chance;
 }();
 
-// The values of a position with no move left: a draw when the square is full,
-// otherwise a loss for the side that cannot move.
-Values EndValues(bool full) { return full ? Values{Draw, 0, 0} : Values{MoverLoses, 0, 1}; }
-
 // The moves of p that agree with within: only its digit in each of its filled
 // cells, nothing in its empty ones.
 Moves Within(Moves moves, const Position& p, const Position& within)
@@ -256,6 +252,13 @@ struct Valued {
     RandomPlay random; // random play on both sides, seen from the mover
 };
 
+// What a position with no move left is worth: a draw when the square is full,
+// otherwise a loss for the side that cannot move.
+Valued Ended(bool full)
+{
+    return full ? Valued{{Draw, 0, 0}, {0, 1, 0}} : Valued{{MoverLoses, 0, 1}, {0, 0, 1}};
+}
+
 // Positions from DeepLevel filled cells on are valued by plain recursion and
 // not kept: their games are a few moves long, so visiting a shared position
 // again costs less than storing and looking up millions of values.
@@ -267,16 +270,20 @@ struct Reach {
     KeySet open;    // those with a legal move
 };
 
+// Takes no notice of a move.
+struct IgnoreMove {
+    void operator()(int, int, const Values&) const {}
+};
+
 // Values a position and everything below it by recursion, marking what it
-// reaches; other threads may be marking at the same time.
-Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach)
+// reaches; other threads may be marking at the same time. Calls
+// onMove(c, d, values after it) for each of the position's own moves.
+template <typename OnMove = IgnoreMove>
+Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach, OnMove&& onMove = {})
 {
     const Moves moves = LegalMoves(p);
-    if (moves.None()) {
-        if (p.Full())
-            return {EndValues(true), {0, 1, 0}};
-        return {EndValues(false), {0, 0, 1}};
-    }
+    if (moves.None())
+        return Ended(p.Full());
     reach.open.InsertShared(key);
     Valued v{{MoverLoses, 0, 0}, {}};
     ForEachMove(p, moves, [&](int c, int d, std::uint32_t next, double chance) {
@@ -284,6 +291,7 @@ Valued ValueDeep(const Position& p, std::uint32_t key, Reach& reach)
         const Valued after = ValueDeep(p.With(c, d), next, reach);
         Include(v.values, after.values, chance);
         Include(v.random, after.random, chance);
+        onMove(c, d, after.values);
     });
     return v;
 }
@@ -318,8 +326,7 @@ Chances Forward(const Position& root, const Position* within, bool randomPlay, s
             const double chance = randomPlay ? here[key - LevelStart[k]] : 0;
             if (moves.None()) {
                 if (randomPlay)
-                    AddOutcomes(summary.random, p.Full() ? RandomPlay{0, 1, 0} : RandomPlay{0, 0, 1}, chance,
-                                rootMover);
+                    AddOutcomes(summary.random, Ended(p.Full()).random, chance, rootMover);
                 return;
             }
             reach.open.Insert(key);
@@ -339,13 +346,16 @@ Chances Forward(const Position& root, const Position* within, bool randomPlay, s
 // misses the cache on, the small outcomes' array mostly stays in it.
 class LevelValues {
 public:
-    std::uint32_t firstRank = 0; // the open set's rank of the level's first key
-
-    void Resize(std::size_t n)
+    // Room for the open positions of level k, open indexed.
+    LevelValues(const KeySet& open, std::size_t k) : firstRank(open.Rank(LevelStart[k]))
     {
+        const std::size_t n = open.Rank(LevelStart[k + 1]) - firstRank;
         perfect_.resize(n);
         best_.resize(n);
     }
+
+    std::uint32_t firstRank = 0; // the open set's rank of the level's first key
+
     void Set(std::size_t i, const Values& v)
     {
         perfect_[i] = v.perfect;
@@ -362,6 +372,144 @@ private:
     std::vector<Best> best_;           // [i]: its two chances
 };
 
+// One block of a level: its keys [base, end), all with the same filled cells.
+struct Block {
+    std::size_t index;   // the block's number on its level
+    std::uint32_t base;  // its first key
+    std::uint32_t end;   // the key after its last
+    std::uint16_t cells; // its filled cells
+};
+
+// Calls visit(block) for every block of level k, a block at a time on every core.
+template <typename Visit>
+void ForEachBlock(std::size_t k, Visit&& visit)
+{
+    const std::uint32_t size = LevelBlockSize(k);
+    InParallel(LevelBlocks(k), [&](std::size_t b) {
+        const auto block = static_cast<std::uint32_t>(b);
+        const std::uint32_t base = LevelStart[k] + block * size;
+        visit(Block{b, base, base + size, BlockCells(k, block)});
+    });
+}
+
+// Random play's games that end on the first deep level or below it, weighted
+// by the chance of reaching their position there; a share per block, so that
+// each thread adds to its own.
+class DeepOutcomes {
+public:
+    // chances: those of the level's positions, none without random play;
+    // rootMover: the level's side to move is the root's.
+    DeepOutcomes(Chances chances, bool rootMover)
+        : chances_(std::move(chances)), rootMover_(rootMover), byBlock_(LevelBlocks(DeepLevel))
+    {
+    }
+
+    // Adds the outcomes r of the position key, reached from block.
+    void Add(const Block& block, std::uint32_t key, const RandomPlay& r)
+    {
+        if (chances_)
+            AddOutcomes(byBlock_[block.index], r, chances_[key - LevelStart[DeepLevel]], rootMover_);
+    }
+    // The chances are not needed any more: room for the levels above.
+    void ForgetChances() { chances_.reset(); }
+    // Adds every block's share to total, in block order.
+    void AddTo(RandomPlay& total) const
+    {
+        for (const RandomPlay& r : byBlock_) {
+            total.moverWins += r.moverWins;
+            total.draw += r.draw;
+            total.moverLoses += r.moverLoses;
+        }
+    }
+
+private:
+    Chances chances_;                // [key - the level's first key]: the chance of reaching it
+    bool rootMover_;                 // the level's mover is the root's
+    std::vector<RandomPlay> byBlock_; // [block]: its games' share of random play
+};
+
+// Marks which positions of the first deep level have a move, so that their
+// values can go straight to their places; a game over there adds its outcome.
+// Indexes reach.open.
+void MarkDeepOpen(Reach& reach, DeepOutcomes& outcomes)
+{
+    ForEachBlock(DeepLevel, [&](const Block& block) {
+        reach.reached.ForEach(block.base, block.end, [&](std::uint32_t key) {
+            const Position p = PositionIn(block.cells, DeepLevel, key - block.base);
+            if (!LegalMoves(p).None())
+                reach.open.InsertShared(key);
+            else
+                outcomes.Add(block, key, Ended(p.Full()).random);
+        });
+    });
+    reach.open.Index();
+}
+
+// Values every open position of the first deep level by recursion and returns
+// their values, adding the outcomes of random play from each. What the
+// recursion reaches below is marked apart, so that nothing read here changes,
+// and joins reach (indexed again) at the end.
+LevelValues ValueDeepLevel(Reach& reach, DeepOutcomes& outcomes)
+{
+    LevelValues values(reach.open, DeepLevel);
+    Reach below;
+    ForEachBlock(DeepLevel, [&](const Block& block) {
+        std::size_t i = reach.open.Rank(block.base) - values.firstRank;
+        reach.open.ForEach(block.base, block.end, [&](std::uint32_t key) {
+            const Valued v = ValueDeep(PositionIn(block.cells, DeepLevel, key - block.base), key, below);
+            values.Set(i++, v.values);
+            outcomes.Add(block, key, v.random);
+        });
+    });
+    outcomes.ForgetChances();
+    reach.reached.Add(below.reached);
+    reach.open.Add(below.open);
+    reach.open.Index();
+    return values;
+}
+
+// The backward sweep: values the open positions of the levels from the deep
+// one's up to the root's, each from the one below (after: the deep level's
+// values), a block at a time on every core, each position's values going to
+// their own place. Calls recordMove(c, d, values after it) for every move of
+// the root, and returns the root's values.
+template <typename RecordMove>
+Values Backward(const Position& root, const Reach& reach, LevelValues after, RecordMove&& recordMove)
+{
+    const auto first = static_cast<std::size_t>(root.FilledCount());
+    for (std::size_t k = DeepLevel; k-- > first;) {
+        LevelValues here(reach.open, k);
+        const Values ended = Ended(k + 1 == CellCount).values; // a successor with no move left
+        ForEachBlock(k, [&](const Block& block) {
+            std::size_t i = reach.open.Rank(block.base) - here.firstRank;
+            reach.open.ForEach(block.base, block.end, [&](std::uint32_t key) {
+                const Position p = PositionIn(block.cells, k, key - block.base);
+                Values v{MoverLoses, 0, 0};
+                ForEachMove(p, LegalMoves(p), [&](int c, int d, std::uint32_t next, double chance) {
+                    const Values nextValues =
+                        reach.open.Contains(next) ? after.At(reach.open.Rank(next) - after.firstRank) : ended;
+                    Include(v, nextValues, chance);
+                    if (k == first) // the root, alone on its level
+                        recordMove(c, d, nextValues);
+                });
+                here.Set(i++, v);
+            });
+        });
+        after = std::move(here);
+    }
+    return reach.open.Contains(KeyOf(root)) ? after.At(0) : Ended(root.Full()).values;
+}
+
+// The number of positions reached, and of those with no move left, by level.
+void CountPositions(const Reach& reach, Summary& summary)
+{
+    for (std::size_t k = 0; k <= CellCount; ++k) {
+        const long reached = reach.reached.Count(LevelStart[k], LevelStart[k + 1]);
+        summary.positions += reached;
+        summary.terminal[k] = reached - reach.open.Count(LevelStart[k], LevelStart[k + 1]);
+    }
+}
+
 } // namespace
 
 Summary Walk(const Position& root, bool randomPlay)
@@ -369,116 +517,24 @@ Summary Walk(const Position& root, bool randomPlay)
     Summary summary;
     Reach reach;
     const auto first = static_cast<std::size_t>(root.FilledCount());
-    const std::uint32_t rootKey = KeyOf(root);
     const auto recordMove = [&](int c, int d, const Values& after) { summary.moves.push_back({c, d, after}); };
 
     if (first >= DeepLevel) {
         // Near the end of a game the recursion does everything.
-        reach.reached.Insert(rootKey);
-        const Moves moves = LegalMoves(root);
-        Valued v{EndValues(root.Full()), root.Full() ? RandomPlay{0, 1, 0} : RandomPlay{0, 0, 1}};
-        if (!moves.None()) {
-            reach.open.Insert(rootKey);
-            v = {{MoverLoses, 0, 0}, {}};
-            ForEachMove(root, moves, [&](int c, int d, std::uint32_t next, double chance) {
-                reach.reached.Insert(next);
-                const Valued after = ValueDeep(root.With(c, d), next, reach);
-                Include(v.values, after.values, chance);
-                Include(v.random, after.random, chance);
-                recordMove(c, d, after.values);
-            });
-        }
+        reach.reached.Insert(KeyOf(root));
+        const Valued v = ValueDeep(root, KeyOf(root), reach, recordMove);
         summary.root = v.values;
         if (randomPlay)
             summary.random = v.random;
     } else {
-        Chances chances = Forward(root, nullptr, randomPlay, DeepLevel, reach, summary);
-
-        // The first deep level, a block at a time on every core. First which of its
-        // positions have a move, so that their values can go straight to their places.
-        const std::uint32_t blockSize = LevelBlockSize(DeepLevel);
-        const auto forEachBlock = [&](auto&& visitBlock) {
-            InParallel(LevelBlocks(DeepLevel), [&](std::size_t b) {
-                const std::uint32_t base = LevelStart[DeepLevel] + static_cast<std::uint32_t>(b) * blockSize;
-                visitBlock(b, base, BlockCells(DeepLevel, static_cast<std::uint32_t>(b)));
-            });
-        };
-        // A game over on this level adds its chance to random play's outcomes there and then.
-        const bool rootMover = (DeepLevel - first) % 2 == 0;
-        std::vector<RandomPlay> outcomes(LevelBlocks(DeepLevel)); // [block]: its games' share of random play
-        forEachBlock([&](std::size_t b, std::uint32_t base, std::uint16_t cells) {
-            reach.reached.ForEach(base, base + blockSize, [&](std::uint32_t key) {
-                const Position p = PositionIn(cells, DeepLevel, key - base);
-                if (!LegalMoves(p).None())
-                    reach.open.InsertShared(key);
-                else if (randomPlay)
-                    AddOutcomes(outcomes[b], p.Full() ? RandomPlay{0, 1, 0} : RandomPlay{0, 0, 1},
-                                chances[key - LevelStart[DeepLevel]], rootMover);
-            });
-        });
-        reach.open.Index();
-
-        // Then every position with a move valued by recursion and kept. What the
-        // recursion reaches below is marked apart, so that nothing read here changes.
-        LevelValues after; // the level below the one being valued
-        after.firstRank = reach.open.Rank(LevelStart[DeepLevel]);
-        after.Resize(reach.open.Rank(LevelStart[DeepLevel + 1]) - after.firstRank);
-        Reach below;
-        forEachBlock([&](std::size_t b, std::uint32_t base, std::uint16_t cells) {
-            std::size_t i = reach.open.Rank(base) - after.firstRank;
-            reach.open.ForEach(base, base + blockSize, [&](std::uint32_t key) {
-                const Valued v = ValueDeep(PositionIn(cells, DeepLevel, key - base), key, below);
-                after.Set(i++, v.values);
-                if (randomPlay)
-                    AddOutcomes(outcomes[b], v.random, chances[key - LevelStart[DeepLevel]], rootMover);
-            });
-        });
-        chances.reset(); // not needed any more: room for the level above
-        reach.reached.Add(below.reached);
-        reach.open.Add(below.open);
-        reach.open.Index();
-        for (const RandomPlay& r : outcomes) {
-            summary.random.moverWins += r.moverWins;
-            summary.random.draw += r.draw;
-            summary.random.moverLoses += r.moverLoses;
-        }
-
-        // The levels above, from the deepest up, each from the one below.
-        for (std::size_t k = DeepLevel; k-- > first;) {
-            LevelValues here;
-            here.firstRank = reach.open.Rank(LevelStart[k]);
-            here.Resize(reach.open.Rank(LevelStart[k + 1]) - here.firstRank);
-            const std::uint32_t blockSize = LevelBlockSize(k);
-            const bool lastCell = k + 1 == CellCount;
-            // A block at a time on every core; each position's values go to their own place.
-            InParallel(LevelBlocks(k), [&](std::size_t b) {
-                const std::uint32_t base = LevelStart[k] + static_cast<std::uint32_t>(b) * blockSize;
-                const std::uint16_t cells = BlockCells(k, static_cast<std::uint32_t>(b));
-                std::size_t i = reach.open.Rank(base) - here.firstRank;
-                reach.open.ForEach(base, base + blockSize, [&](std::uint32_t key) {
-                    const Position p = PositionIn(cells, k, key - base);
-                    Values v{MoverLoses, 0, 0};
-                    ForEachMove(p, LegalMoves(p), [&](int c, int d, std::uint32_t next, double chance) {
-                        const Values nextValues = reach.open.Contains(next)
-                                                      ? after.At(reach.open.Rank(next) - after.firstRank)
-                                                      : EndValues(lastCell);
-                        Include(v, nextValues, chance);
-                        if (k == first) // the root, alone on its level
-                            recordMove(c, d, nextValues);
-                    });
-                    here.Set(i++, v);
-                });
-            });
-            after = std::move(here);
-        }
-        summary.root = reach.open.Contains(rootKey) ? after.At(0) : EndValues(root.Full());
+        DeepOutcomes outcomes(Forward(root, nullptr, randomPlay, DeepLevel, reach, summary),
+                              (DeepLevel - first) % 2 == 0);
+        MarkDeepOpen(reach, outcomes);
+        LevelValues deep = ValueDeepLevel(reach, outcomes);
+        outcomes.AddTo(summary.random);
+        summary.root = Backward(root, reach, std::move(deep), recordMove);
     }
-
-    for (std::size_t k = 0; k <= CellCount; ++k) {
-        const long reached = reach.reached.Count(LevelStart[k], LevelStart[k + 1]);
-        summary.positions += reached;
-        summary.terminal[k] = reached - reach.open.Count(LevelStart[k], LevelStart[k + 1]);
-    }
+    CountPositions(reach, summary);
     return summary;
 }
 

@@ -1,12 +1,9 @@
 # The two commands of the set-up: `make run` starts the game, `make test` runs every test.
-BUILD_DIR := build
+# Each build is a preset of CMakePresets.json, so `cmake --preset NAME` and an IDE see
+# the same builds: default (build/), sanitize (build-sanitize/), package (build-package/).
 JOBS := $(shell nproc)
-CONFIGURE = test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR)
-
-SANITIZE_DIR := build-sanitize
-SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Configures a preset's build directory the first time it is needed.
+configure = test -f $(2)/CMakeCache.txt || cmake --preset $(1)
 
 .PHONY: all build run test test-sanitize bench package test-package clean
 
@@ -14,53 +11,54 @@ all: build
 
 build:
 	@scripts/install-deps.sh build
-	@$(CONFIGURE)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(call configure,default,build)
+	cmake --build --preset default -j $(JOBS)
 
 run: build
-	./$(BUILD_DIR)/ravnosum
+	./build/ravnosum
 
+# Every test, side by side on every core: about 45 s here. `ctest --test-dir build -L rules`
+# (or ui, e2e, analysis, install) runs one kind; `ctest --preset quick` leaves out the slow ones.
 test:
 	@scripts/install-deps.sh test
-	@$(CONFIGURE)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(call configure,default,build)
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 # Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in.
 test-sanitize:
 	@scripts/install-deps.sh test
-	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DRAVNOSUM_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	@$(call configure,sanitize,build-sanitize)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # The benchmarks: games per second, a press through the window, start-up against an empty window,
 # the analysis against its floor.
 bench:
 	@scripts/install-deps.sh bench
-	@$(CONFIGURE)
-	cmake -S . -B $(BUILD_DIR) -DRAVNOSUM_BENCH=ON >/dev/null
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+	@$(call configure,default,build)
+	cmake --preset default -DRAVNOSUM_BENCH=ON >/dev/null
+	cmake --build --preset default -j $(JOBS) --target bench
 
 # The Debian package, build-package/ravnosum_VERSION_ARCH.deb: a Release build of its own
-# (the tests' build/ stays as it is) with Debian's hardening flags, stripped by CPack,
-# its dependencies worked out from the binaries.
-PACKAGE_DIR := build-package
+# (the tests' build/ stays as it is) with Debian's hardening flags, its programs stripped
+# once at install, its dependencies worked out from the binaries.
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package:
 	@scripts/install-deps.sh package
-	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	cmake --preset package \
 	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
-	cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	rm -f $(PACKAGE_DIR)/*.deb
-	cd $(PACKAGE_DIR) && cpack
-	@dpkg-deb -f $(PACKAGE_DIR)/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
+	cmake --build --preset package -j $(JOBS)
+	rm -f build-package/*.deb
+	cd build-package && cpack
+	@dpkg-deb -f build-package/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,
 # started under Xvfb, removed without a trace; and lintian on it.
 test-package: package
 	@scripts/install-deps.sh test-package
-	tests/package/package.sh $(PACKAGE_DIR)/ravnosum_*.deb
+	tests/package/package.sh build-package/ravnosum_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)
+	rm -rf build build-release build-sanitize build-package

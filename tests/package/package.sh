@@ -22,6 +22,19 @@ if ! lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep 
 fi
 echo "ok: lintian reports no error and no warning"
 
+# The programs are stripped as Debian's dh_strip strips: no symbol table, no compiler note.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+for program in ravnosum ravnosum-analyze; do
+  if readelf -S -W "$unpacked/usr/games/$program" | grep -Eq '\] \.(symtab|comment) '; then
+    echo "FAILED: /usr/games/$program keeps its symbol table or the compiler's note"
+    rm -rf "$unpacked"
+    exit 1
+  fi
+  echo "ok: /usr/games/$program is stripped as dh_strip strips"
+done
+rm -rf "$unpacked"
+
 # The root reaches Debian's archive exactly as this machine's apt does: its enabled
 # sources files as they are, and every apt configuration file that sets how the archive
 # is fetched (Acquire::…: proxies, date checks, index targets).

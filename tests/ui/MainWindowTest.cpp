@@ -143,33 +143,6 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    void theMarkIsDrawnWhite()
-    {
-        ScriptComputer({{9, 1}});
-        QTest::mouseClick(form->Button(41), Qt::LeftButton);
-        const QImage mark = form->MoveMark(3, 3)->grab().toImage();
-        const QColor face = form->CellPanel(9)->palette().color(QPalette::Button);
-        int light = 0;    // pixels of the white strokes
-        int dark = 0;     // pixels darker than the panel: there should be none
-        int left = 99;    // the leftmost and rightmost columns the strokes reach
-        int right = -1;
-        for (int y = 0; y < mark.height(); ++y)
-            for (int x = 0; x < mark.width(); ++x) {
-                const int lightness = mark.pixelColor(x, y).lightness();
-                if (lightness >= 250) {
-                    ++light;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                } else if (lightness < face.lightness() - 40) {
-                    ++dark;
-                }
-            }
-        QVERIFY2(light >= 10, qPrintable(QString::number(light)));
-        QCOMPARE(dark, 0);
-        // Both arms of the "+" are there, neither cut off by the label's edge.
-        QVERIFY2(left <= 1 && right >= mark.width() - 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
-    }
-
     void theIconIsTheProgramsPicture()
     {
         // One 32-pixel picture, made from the raw pixels built in: the same picture as

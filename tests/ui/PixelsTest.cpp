@@ -73,6 +73,11 @@ private slots:
         std::vector<PixelRow> rows = {
             {"the \"+\" of the computer's move is white", mark, test::Near(Qt::white, 5), 10, Any},
             {"the \"+\" has no dark pixels", mark, test::DarkerThan(face, 40), 0, 0},
+            // Both arms of the "+" are there, neither cut off by the label's edge.
+            {"the \"+\" reaches the left edge of its label", QRect(mark.left(), mark.top(), 2, mark.height()),
+             test::Near(Qt::white, 5), 1, Any},
+            {"the \"+\" reaches the right edge of its label", QRect(mark.right() - 1, mark.top(), 2, mark.height()),
+             test::Near(Qt::white, 5), 1, Any},
             {"the \"?\" is drawn white", help, test::Near(Qt::white, 5), 8, Any},
             {"the \"?\" has no dark ink", help, test::Ink(), 0, 0},
         };

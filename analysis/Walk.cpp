@@ -504,9 +504,9 @@ Values Backward(const Position& root, const Reach& reach, LevelValues after, Rec
 void CountPositions(const Reach& reach, Summary& summary)
 {
     for (std::size_t k = 0; k <= CellCount; ++k) {
-        const long reached = reach.reached.Count(LevelStart[k], LevelStart[k + 1]);
-        summary.positions += reached;
-        summary.terminal[k] = reached - reach.open.Count(LevelStart[k], LevelStart[k + 1]);
+        summary.reached[k] = reach.reached.Count(LevelStart[k], LevelStart[k + 1]);
+        summary.positions += summary.reached[k];
+        summary.terminal[k] = summary.reached[k] - reach.open.Count(LevelStart[k], LevelStart[k + 1]);
     }
 }
 

@@ -35,7 +35,8 @@ struct MoveValues {
 // Everything the walk finds below one root.
 struct Summary {
     long positions = 0;                        // positions reachable from the root, the root included
-    std::array<long, CellCount + 1> terminal{}; // [filled cells]: positions with no move left
+    std::array<long, CellCount + 1> reached{};  // [filled cells]: those positions
+    std::array<long, CellCount + 1> terminal{}; // [filled cells]: those with no move left
     Values root;                               // the root's own values
     RandomPlay random;                         // only when asked for
     std::vector<MoveValues> moves;             // the root's legal moves, by cell, then digit

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,8 @@ class RulesWalk {
 public:
     std::vector<bool> seen = std::vector<bool>(analysis::KeyCount); // [key]: the position was reached
     long positions = 0;  // distinct positions reached, the empty square included
+    std::array<long, analysis::CellCount + 1> reached{};  // [filled cells]: those positions
+    std::array<long, analysis::CellCount + 1> terminal{}; // [filled cells]: those with no move left
     long mismatches = 0; // positions where engine and rules disagree
 
     void From()
@@ -60,6 +64,8 @@ private:
     void Compare(const analysis::Position& p)
     {
         ++positions;
+        ++reached[static_cast<std::size_t>(p.FilledCount())];
+        terminal[static_cast<std::size_t>(p.FilledCount())] += rules::NoMovesLeft();
         const analysis::Moves moves = analysis::LegalMoves(p);
         bool same = analysis::LineSum(p) == rules::LineSum();
         same &= analysis::PositionOf(analysis::KeyOf(p)) == p;
@@ -85,8 +91,14 @@ TEST(EngineAgainstRules, EveryReachablePositionHasTheSameMoves)
     walk.seen[analysis::KeyOf({})] = true;
     walk.From();
     EXPECT_EQ(walk.mismatches, 0);
-    // The analysis walks the engine's positions: the same set, so the same count.
-    EXPECT_EQ(walk.positions, analysis::Walk({}, false).positions);
+    // The analysis walks the engine's positions: the same set, so the same
+    // counts, level by level, of positions and of those that end the game.
+    const analysis::Summary engine = analysis::Walk({}, false);
+    EXPECT_EQ(walk.positions, engine.positions);
+    for (std::size_t k = 0; k <= analysis::CellCount; ++k) {
+        EXPECT_EQ(walk.reached[k], engine.reached[k]) << "positions with " << k << " filled cells";
+        EXPECT_EQ(walk.terminal[k], engine.terminal[k]) << "positions with " << k << " filled cells and no move left";
+    }
 
     // The solver's reachability test agrees with the walk through the rules, on
     // keys spread evenly over every level (few of the deeper ones are reachable).

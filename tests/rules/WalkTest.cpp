@@ -94,12 +94,13 @@ public:
                 child[c] = d;
                 test::PlaceQuietly(c, d);
                 ++placements;
-                const bool over = Check(parent, child, filled + 1);
+                Check(parent, child, filled + 1);
                 const std::uint32_t code = Code(child);
                 if (!seen[code]) {
                     seen[code] = true;
                     ++reachedByFilled[static_cast<std::size_t>(filled + 1)];
-                    if (over)
+                    // Counted as the rules find it: a wrong rule changes the counts, not only the check.
+                    if (NoMovesLeft())
                         ++terminalByFilled[static_cast<std::size_t>(filled + 1)];
                     else
                         From(child, filled + 1);
@@ -118,8 +119,8 @@ public:
     }
 
 private:
-    // Compares the state after one placement with the model; true when no move is left.
-    bool Check(const Snapshot& parent, const Board& b, int filled)
+    // Compares the state after one placement with the model.
+    void Check(const Snapshot& parent, const Board& b, int filled)
     {
         const int sum = ModelLineSum(b);
         const std::array<unsigned, 10> allowedIn = ModelAllowed(b);
@@ -157,42 +158,68 @@ private:
 
         if (!ok && failures++ < 5)
             ADD_FAILURE() << "position " << Code(b) << " (cells 9..1) breaks the rule";
-        return !anyMove;
     }
 };
 
-TEST(WalkAllPositions, EveryPlacementMatchesTheRule)
+// What the walk finds, fixed: the positions reached and those among them
+// that end the game, by filled cells. They come from this walk through the
+// rules, and the analysis finds the same with its own form of the rules
+// (tests/analysis: its figures, and its engine level by level), so a rule
+// that goes wrong changes a count here by name. Up to five digits every
+// arrangement is reachable: cells chosen times digits arranged in them. No
+// game ends before a line is complete and has narrowed two more cells.
+struct LevelCounts {
+    long reached;  // positions with this many filled cells
+    long terminal; // those of them with no move left
+};
+constexpr LevelCounts Expected[10] = {
+    {1, 0},
+    {9 * 9, 0},
+    {36 * 9 * 8, 0},
+    {84 * 9 * 8 * 7, 0},
+    {126 * 9 * 8 * 7 * 6, 0},
+    {126 * 9 * 8 * 7 * 6 * 5, 110632},
+    {3930080, 2074160},
+    {1544624, 1482264},
+    {18240, 17976},
+    {40, 40}, // the full squares, the eight magic squares among them
+};
+// The totals, as ravnosum-analyze prints them; the table must add up to them.
+constexpr long ExpectedReached = 7824138;
+constexpr long ExpectedTerminal = 3685072;
+constexpr long Total(long LevelCounts::*count)
+{
+    long total = 0;
+    for (const LevelCounts& level : Expected)
+        total += level.*count;
+    return total;
+}
+static_assert(Total(&LevelCounts::reached) == ExpectedReached);
+static_assert(Total(&LevelCounts::terminal) == ExpectedTerminal);
+
+TEST(WalkAllPositions, EveryPlacementMatchesTheRuleAndTheCountsHold)
 {
     SetRandomSource({});
     InitState();
     Walk walk;
     walk.seen[0] = true;
     walk.From(Board{}, 0);
+    std::printf("walked %ld placements\n", walk.placements);
+    EXPECT_EQ(walk.failures, 0);
 
     long reached = 0;
-    for (long count : walk.reachedByFilled)
-        reached += count;
-    std::printf("walked %ld positions (the empty square included), %ld placements\n",
-                reached, walk.placements);
     long terminal = 0;
-    std::printf("positions that end the game, by filled cells:");
-    for (int n = 1; n <= 9; ++n) {
-        std::printf(" %d=%ld", n, walk.terminalByFilled[static_cast<std::size_t>(n)]);
-        terminal += walk.terminalByFilled[static_cast<std::size_t>(n)];
+    for (std::size_t n = 0; n <= 9; ++n) {
+        std::printf("%zu filled cells: %ld positions, %ld with no move left\n", n, walk.reachedByFilled[n],
+                    walk.terminalByFilled[n]);
+        EXPECT_EQ(walk.reachedByFilled[n], Expected[n].reached) << "positions with " << n << " filled cells";
+        EXPECT_EQ(walk.terminalByFilled[n], Expected[n].terminal)
+            << "positions with " << n << " filled cells and no move left";
+        reached += walk.reachedByFilled[n];
+        terminal += walk.terminalByFilled[n];
     }
-    std::printf("\n");
-
-    EXPECT_EQ(walk.failures, 0);
-    // No game can end before a line is complete and has narrowed two more cells.
-    for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(walk.terminalByFilled[static_cast<std::size_t>(n)], 0) << n;
-    // The eight magic squares at least can be filled in whole.
-    EXPECT_GE(walk.terminalByFilled[9], 8);
-    EXPECT_GT(terminal, 0);
-    // Every position of up to two placements is reachable: the empty square,
-    // 9 cells x 9 digits, and 36 pairs of cells x 9 x 8 pairs of digits.
-    EXPECT_EQ(walk.reachedByFilled[1], 81);
-    EXPECT_EQ(walk.reachedByFilled[2], 36 * 72);
+    EXPECT_EQ(reached, ExpectedReached) << "positions reached, the empty square included";
+    EXPECT_EQ(terminal, ExpectedTerminal) << "positions with no move left";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The built-in generator as it ships: uniform draws, a fresh sequence for each start, whole games on it.
+// The built-in generator as it ships: uniform draws, a fresh sequence for each start
+// (whole games on it are played with the others in SelfPlayTest).
 #include "Support.hpp"
 
 #include <sys/wait.h>
@@ -6,7 +7,6 @@
 
 #include <array>
 #include <chrono>
-#include <random>
 #include <thread>
 
 using namespace rules;
@@ -128,63 +128,6 @@ TEST_F(BuiltInRandom, TwoStartsAtDifferentTimesDrawDifferently)
     const std::vector<int> second = FirstDrawsOfAFreshStart();
     ASSERT_EQ(first.size(), second.size());
     EXPECT_NE(first, second);
-}
-
-// Whole games with the computer on the built-in generator and the human's
-// moves from the test's own: every computer move is one the position allows,
-// every game ends with the result of the side that was stuck, and the
-// computer's openings reach every cell with every digit.
-TEST_F(BuiltInRandom, SelfPlayEndsEveryGameLegally)
-{
-    constexpr int Games = 10000;
-    std::mt19937 human(20261222u);
-    std::array<int, CellCount * DigitCount> openings{}; // [cell - 1][digit - 1] of the computer's first moves
-    for (int game = 0; game < Games; ++game) {
-        const bool humanFirst = game % 2 == 0;
-        std::vector<test::Move> moves; // this game's moves, for the message of a failure
-        SCOPED_TRACE(::testing::Message() << "game " << game << (humanFirst ? ", human first" : ", computer first"));
-
-        NewGame(humanFirst);
-        if (!humanFirst) {
-            const int c = CellOf(MarkRow, MarkCol);
-            ASSERT_NE(CellValue(c), 0);
-            ++openings[static_cast<std::size_t>((c - 1) * DigitCount + CellValue(c) - 1)];
-            moves.emplace_back(c, CellValue(c));
-        }
-        while (!NoMovesLeft()) {
-            ASSERT_FALSE(ComputerTurn);
-            ASSERT_EQ(Panels[ResultPanel].Caption, UnknownText);
-            const Snapshot before;
-            const auto [c, d] = test::RandomMove(human);
-            moves.emplace_back(c, d);
-
-            // What the computer may answer: the buttons left by the human's move alone.
-            PlaceWithoutReply(c, d);
-            const auto allowed = DigitButtons;
-            before.Restore();
-
-            PlaceDigit(c, d);
-            for (int reply = 1; reply <= CellCount; ++reply) {
-                if (reply == c || CellValue(reply) == 0 || before.Board[RowOf(reply)][ColOf(reply)] != 0)
-                    continue;
-                const int e = CellValue(reply);
-                moves.emplace_back(reply, e);
-                ASSERT_TRUE(allowed[reply][e].Enabled) << ::testing::PrintToString(moves);
-                ASSERT_EQ(CellOf(MarkRow, MarkCol), reply);
-            }
-        }
-
-        int filled = 0;
-        for (int c = 1; c <= CellCount; ++c)
-            filled += CellValue(c) != 0;
-        ASSERT_EQ(static_cast<int>(moves.size()), filled);
-        const std::string_view expected = filled == CellCount ? DrawText : ComputerTurn ? HumanWonText : HumanLostText;
-        ASSERT_EQ(Panels[ResultPanel].Caption, expected) << ::testing::PrintToString(moves);
-    }
-    for (int i = 0; i < CellCount * DigitCount; ++i) {
-        EXPECT_GT(openings[static_cast<std::size_t>(i)], 0)
-            << "the computer never opened with " << i % DigitCount + 1 << " in cell " << i / DigitCount + 1;
-    }
 }
 
 } // namespace

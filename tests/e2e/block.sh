@@ -28,13 +28,6 @@ client_shot() { # client_shot NAME
   convert "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
   echo "$SHOTS/$1-main.png"
 }
-# count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
-# ImageMagick expression (of r, g, b from 0 to 1) holds.
-count_pixels() {
-  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
-}
-# How many pixels differ between two images of the same size.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # The pointer well away from the main window, so that nothing of it is hovered.
 park_pointer() {
   xdotool mousemove $((SCREEN_W - 5)) $((SCREEN_H - 5))

@@ -3,8 +3,8 @@
 # missing and status 1, without an abort and without a core file.
 set -u
 GAME=$(realpath "$1")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+source "$(dirname "$0")/checks.sh"
+new_work
 # A runtime directory of its own, as a Wayland session has one, but no compositor in it.
 RUNTIME=$WORK/runtime
 mkdir -m 0700 "$RUNTIME"
@@ -14,8 +14,6 @@ mkdir -m 0700 "$RUNTIME"
 x=5000
 while [[ -e /tmp/.X11-unix/X$x || -e /tmp/.X$x-lock ]]; do x=$((x + 1)); done
 
-passed=0
-failed=0
 # case DESCRIPTION EXPECTED-TEXT VARIABLE=VALUE...: runs the game with only these
 # variables (and PATH, HOME, XDG_RUNTIME_DIR) in a folder of its own.
 case_() {
@@ -56,5 +54,4 @@ case_ "an unknown QT_QPA_PLATFORM" 'Qt has no window system called "no-such-syst
 case_ "QT_QPA_PLATFORM=wayland without a compositor" "no Wayland compositor answers on WAYLAND_DISPLAY=wayland-none" \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none DISPLAY=:$x
 case_ "QT_QPA_PLATFORM=xcb without DISPLAY" "no X display: DISPLAY is not set" QT_QPA_PLATFORM=xcb
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+report

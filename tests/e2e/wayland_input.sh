@@ -6,29 +6,17 @@
 # that weston carries out whatever the window's fixed size.
 set -u
 GAME=$(realpath "$1")
-WORK=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-XVFB_PID=
-WESTON_PID=
+new_work
+SHOTS=$WORK
 MAIN='Игра "Равносум"'
 ABOUT='О программе'
 WIDTH=1600 # the compositor's output; wide, so that About seldom lands on the main window
 HEIGHT=1200
 
-finish() {
-  for pid in $GAME_PID $WESTON_PID $XVFB_PID; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap finish EXIT
-
 # The X server that weston draws into and takes its input from; 30 s under load.
 start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 
-export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=wayland-ravnosum XDG_SESSION_TYPE=wayland
-unset QT_QPA_PLATFORM
 # Without a window manager the compositor's window lies at the X screen's origin,
 # so X and compositor coordinates are the same.
 start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
@@ -87,30 +75,25 @@ size_of() { # size_of TITLE: the window's client area as WxH
 inside() { # inside X Y L T R B: whether the point lies in the rectangle (with a margin for the frame)
   (($1 >= $3 - 8 && $1 <= $5 + 8 && $2 >= $4 - 34 && $2 <= $6 + 8))
 }
-# shot NAME: the screen as NAME.png, with the pointer (which weston draws) moved
-# off the game's windows first, onto the middle of weston's panel at the top,
-# where no window is placed; it may hover nothing then, so it rests a moment.
-shot() {
-  xdotool mousemove $((WIDTH / 2)) 10
-  sleep 0.5
-  import -window root "$WORK/$1.png"
-}
+# The screenshots (shot NAME) are taken with the pointer (which weston draws) moved off
+# the game's windows first, onto the middle of weston's panel at the top, where no window
+# is placed; it may hover nothing then, so it rests a moment.
+PARK="$((WIDTH / 2)) 10"
 # same_main A B: both pictures show the same main window, About's place (once
 # it is shown) left out.
 same_main() {
   local mask=() a b
   [[ -n ${A_RIGHT:-} ]] &&
     mask=(-fill black -draw "rectangle $((A_LEFT - 8)),$((A_TOP - 34)) $((A_RIGHT + 8)),$((A_BOTTOM + 8))")
-  a=$(convert "$WORK/$1.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
-  b=$(convert "$WORK/$2.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  a=$(convert "$SHOTS/$1.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  b=$(convert "$SHOTS/$2.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
   [[ $a == "$b" ]]
 }
 differ() { ! same_main "$@"; }
 
 start_game() {
   A_RIGHT=
-  env -u DISPLAY QT_SCALE_FACTOR=1 "$GAME" >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
+  launch_game game -u DISPLAY QT_SCALE_FACTOR=1
   wait_rect "$MAIN" || return 1
   read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
   sleep 0.5
@@ -124,22 +107,22 @@ open_about() {
 # Run 1: a click plays, About blocks the main window, both close boxes.
 if start_game; then
   check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
-  shot before
+  shot before >/dev/null
   click $((M_LEFT + 88 + 8 + 24 + 12)) $((M_TOP + 88 + 8 + 24 + 12)) # the centre cell's "5"
   sleep 0.5
-  shot moved
+  shot moved >/dev/null
   check "a click on a digit plays it" differ before moved
   if open_about; then
     check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"
     check "About's client area is 241 x 208" test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = 241x208
-    shot blocked
+    shot blocked >/dev/null
     # Clicks on controls of every kind that About does not cover.
     for target in "$((88 * 2 + 8 + 12)) 20" "$((8 + 12)) $((88 * 2 + 8 + 48 + 12))" "316 20" "20 280" "316 52"; do
       read -r x y <<<"$target"
       inside $((M_LEFT + x)) $((M_TOP + y)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM" || click $((M_LEFT + x)) $((M_TOP + y))
     done
     sleep 1
-    shot still
+    shot still >/dev/null
     check "the game is still running after clicks on \"Exit\" and the rest" kill -0 "$GAME_PID"
     check "clicks change nothing on the main window while About is shown" same_main blocked still
     check "About is still shown, in front" test "$(front)" = "$ABOUT"
@@ -151,7 +134,7 @@ if start_game; then
     # The keys go to About too: Space presses its OK, which has the focus.
     xdotool key space
     check "after a click on the main window, Space presses About's OK" wait_gone "$ABOUT"
-    shot after_ok
+    shot after_ok >/dev/null
     check "OK changes nothing on the main window" same_main blocked after_ok
     if open_about; then
       click_close_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
@@ -162,15 +145,15 @@ if start_game; then
     check "and leaves the main window open" test -n "$(rect "$MAIN")"
     # The maximise boxes: weston maximises a window whatever its size, and disconnects
     # one that keeps its own size then. Each window comes back at its size, the game goes on.
-    shot before_max
+    shot before_max >/dev/null
     click_maximise_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
     sleep 1
     check "after its maximise box the main window is 364 x 292 again" test "$(size_of "$MAIN")" = 364x292
     read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$(rect "$MAIN")"
-    shot after_max
+    shot after_max >/dev/null
     check "and shows what it showed" same_main before_max after_max
     click $((M_LEFT + 316)) $((M_TOP + 20)) # "New Game" clears the board
-    shot new_game
+    shot new_game >/dev/null
     check "the game still runs, and \"New Game\" clears the board" \
       eval 'kill -0 "$GAME_PID" && differ after_max new_game'
     if open_about; then
@@ -209,11 +192,6 @@ else
   check "the main window and About appear" false
 fi
 
-if [[ $failed -ne 0 ]]; then
-  for log in "$WORK"/*.log; do
-    echo "--- $(basename "$log")"
-    [[ -n ${KEEP_SHOTS:-} ]] && cp "$WORK"/*.png "$KEEP_SHOTS"/
-    tail -n 20 "$log"
-  done
-fi
+show_logs
+[[ $failed -ne 0 && -n ${KEEP_SHOTS:-} ]] && cp "$WORK"/*.png "$KEEP_SHOTS"/
 report

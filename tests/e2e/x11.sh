@@ -1,26 +1,17 @@
-# Shared by the end-to-end tests: a private X server with a window manager, the
+# Shared by the end-to-end tests in X: a private X server with a window manager, the
 # game started in it, and what a person sees of the board. Sourced, not run.
 
 GAME=${GAME:?the path of the built game}
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-WORK=$(mktemp -d)
+new_work
 SHOTS=${SHOTS:-$WORK}
 mkdir -p "$SHOTS"
 
-finish() {
-  [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null
-  [[ -n ${WM_PID:-} ]] && kill "$WM_PID" 2>/dev/null
-  [[ -n ${XVFB_PID:-} ]] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap finish EXIT
-
-# A display of its own, so that tests can run side by side. Under a heavy load
-# (the whole suite runs in parallel) the server and the window manager may take
-# a while: each gets 30 s, and what they said is shown when they fail.
+# start_x [XVFB-ARGUMENTS...]: a display of its own, so that tests can run side by side.
+# Under a heavy load (the whole suite runs in parallel) the server and the window manager
+# may take a while: each gets 30 s, and what they said is shown when they fail.
 start_x() {
-  start_xvfb 1024x768x24 || return 1
+  start_xvfb 1024x768x24 "$@" || return 1
   for attempt in 1 2; do
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
@@ -42,8 +33,7 @@ window_named() {
 }
 
 start_game() {
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$GAME" >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
+  launch_game game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
   MAIN=$(window_named 'Игра "Равносум"')
   [[ -n $MAIN ]] || { echo "the main window did not appear" >&2; return 1; }
   # Let the window manager settle the frame before reading positions.
@@ -64,23 +54,28 @@ click_at() { # click_at WINDOW X Y: a left click at a point of a window's client
   sleep 0.4
 }
 
-shot() { # shot NAME: the whole screen as NAME.png
-  import -window root "$SHOTS/$1.png"
-  echo "$SHOTS/$1.png"
-}
-
 # The cells whose pad is gone, read off a screenshot: a filled cell shows a flat
 # panel where the top row of its pad stood.
 filled_cells() {
-  local png=$1 cells=() c r k x y spread
+  local png=$1 crops=() cells=() spreads c x y
   for c in $(seq 9); do
-    r=$(((c - 1) / 3))
-    k=$(((c - 1) % 3))
-    x=$((CLIENT_X + 88 * k + 10))
-    y=$((CLIENT_Y + 88 * r + 10))
-    spread=$(convert "$png" -crop 69x18+$x+$y +repage -colorspace Gray -format '%[fx:standard_deviation]' info:)
-    awk -v s="$spread" 'BEGIN {exit !(s < 0.01)}' && cells+=("$c")
+    x=$((CLIENT_X + 88 * ((c - 1) % 3) + 10))
+    y=$((CLIENT_Y + 88 * ((c - 1) / 3) + 10))
+    crops+=('(' -clone 0 -crop 69x18+$x+$y +repage -colorspace Gray ')')
+  done
+  # One pass over the picture: each cell's strip, and the spread of its grey levels.
+  mapfile -t spreads < <(convert "$png" "${crops[@]}" -delete 0 -format '%[fx:standard_deviation]\n' info:)
+  for c in $(seq 9); do
+    awk -v s="${spreads[c - 1]:-1}" 'BEGIN {exit !(s < 0.01)}' && cells+=("$c")
   done
   echo "${cells[*]}"
 }
 
+# count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
+# ImageMagick expression (of r, g, b from 0 to 1) holds.
+count_pixels() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# How many pixels differ between two images of the same size.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }

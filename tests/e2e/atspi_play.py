@@ -2,60 +2,22 @@
 lists the digit buttons by name, presses one through its accessible action, and
 reads the computer's reply back from the tree and from the name-change events."""
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-passed = failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    passed, failed = passed + bool(ok), failed + (not ok)
-    print(("ok: " if ok else "FAILED: ") + what, flush=True)
-
-
-def pump(seconds):
-    """Lets events arrive for a while."""
-    end = time.time() + seconds
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def find_app(name, timeout=15):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def named(app, role, prefix):
-    return pyatspi.utils.findAllDescendants(
-        app, lambda a: a.getRoleName() == role and (a.name or "").startswith(prefix))
-
+from e2e_support import check, find_game, finish, pump, starting
 
 renamed = []
 pyatspi.Registry.registerEventListener(
     lambda event: renamed.append(event.source.name or ""), "object:property-change:accessible-name")
 
-app = find_app(sys.argv[1])
-check(app is not None, "the game shows up in the accessibility tree")
-if app is None:
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1)
+app = find_game(sys.argv[1], timeout=15)
 
-digits = named(app, "push button", "Цифра ")
+digits = starting(app, "push button", "Цифра ")
 check(len(digits) == 81, f"81 digit buttons are listed by name ({len(digits)})")
 centre = [b for b in digits if b.name == "Цифра 5 в клетку: строка 2, столбец 2"]
 check(len(centre) == 1, "the centre's 5 is found by its name")
-cells = named(app, "label", "Клетка: ")
+cells = starting(app, "label", "Клетка: ")
 check(len(cells) == 9, f"the nine cells are listed ({len(cells)})")
 
 if centre:
@@ -72,5 +34,4 @@ reply = [n for n in filled if n.endswith(", последний ход компь
 check(len(reply) == 1, f"the computer's reply is marked as its move: {reply}")
 check(any(n.endswith(", последний ход компьютера") for n in renamed),
       f"the reply was announced by a name change ({len(renamed)} name changes)")
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+finish()

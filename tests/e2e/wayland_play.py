@@ -12,32 +12,10 @@ import time
 
 import pyatspi
 
+from e2e_support import check, find_game, finish, named, starting, until
+
 MAIN = 'Игра "Равносум"'
 ABOUT = "О программе"
-WAIT = 30  # seconds for anything to show up, however busy the machine is
-
-passed = failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    passed, failed = passed + bool(ok), failed + (not ok)
-    print(("ok: " if ok else "FAILED: ") + what, flush=True)
-
-
-def finish():
-    print(f"{passed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
-
-
-def until(condition, timeout=WAIT):
-    """Polls CONDITION until it gives something true; returns that or the last value."""
-    end = time.time() + timeout
-    while True:
-        value = condition()
-        if value or time.time() > end:
-            return value
-        time.sleep(0.1)
 
 
 VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), .*?top-level window '(?P<title>.*)' of")
@@ -62,24 +40,6 @@ def titles(pid):
     return [w[0] for w in toplevels(pid)]
 
 
-def find_app(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-    return until(look)
-
-
-def named(app, role, name):
-    return pyatspi.utils.findAllDescendants(app, lambda a: a.getRoleName() == role and (a.name or "") == name)
-
-
-def starting(app, role, prefix):
-    return pyatspi.utils.findAllDescendants(
-        app, lambda a: a.getRoleName() == role and (a.name or "").startswith(prefix))
-
-
 def press(control):
     action = control.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -95,10 +55,7 @@ def filled(cells):
 
 
 mode, pid = sys.argv[1], int(sys.argv[2])
-app = find_app("ravnosum")
-check(app is not None, "the game shows up in the accessibility tree")
-if app is None:
-    finish()
+app = find_game("ravnosum")
 
 main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",

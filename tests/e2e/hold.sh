@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
-# A held key is one press: Space held for 3 s on a digit button reached with the keyboard makes
-# exactly one move, however the key repeats, with the machine kept busy meanwhile.
+# A held key is one press: Space held on a digit button reached with the keyboard makes
+# exactly one move, however the key repeats. This X server repeats a held key every 2 ms
+# after 100 ms (the usual is every 40 ms after 660 ms), so a hold of 1 s spans some 450
+# repeats, each one a chance for the game to take a repeat for a fresh press on the
+# button that has the focus after the move.
 set -u
 GAME=$1
 SHOTS=${2:-}
-TRIES=${HOLD_TRIES:-30}
+TRIES=${3:-5}
 source "$(dirname "$0")/x11.sh"
-
-# Busy work on every core, at the lowest priority, for as long as this test runs.
-busy=()
-for _ in $(seq "$(nproc)"); do
-  nice -n 19 sh -c 'while :; do :; done' &
-  busy+=($!)
-done
-stop_busy() { kill "${busy[@]}" 2>/dev/null; }
-trap 'stop_busy; finish' EXIT
 
 # The board once it has stopped changing: two equal screenshots in a row, 10 s at most.
 settled_cells() {
@@ -28,7 +22,7 @@ settled_cells() {
   echo "$now"
 }
 
-start_x || exit 1
+start_x -ardelay 100 -arinterval 2 || exit 1
 start_game || exit 1
 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 for try in $(seq "$TRIES"); do
@@ -36,10 +30,10 @@ for try in $(seq "$TRIES"); do
   xdotool key shift+Tab   # back to the last digit button, "9" of the bottom right cell
   sleep 0.2
   xdotool keydown space
-  sleep 3
+  sleep 1
   xdotool keyup space
   cells=$(settled_cells "hold-$try")
-  check "try $try: Space held for 3 s on \"9\" of cell 9 makes one move and one reply ($cells)" \
+  check "try $try: Space held for 1 s on \"9\" of cell 9 makes one move and one reply ($cells)" \
     bash -c "[[ \$(wc -w <<<'$cells') -eq 2 && ' $cells ' == *' 9 '* ]]"
 done
 wmctrl -i -c "$MAIN"

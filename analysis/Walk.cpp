@@ -423,8 +423,8 @@ public:
     }
 
 private:
-    Chances chances_;                // [key - the level's first key]: the chance of reaching it
-    bool rootMover_;                 // the level's mover is the root's
+    Chances chances_;                 // [key - the level's first key]: the chance of reaching it
+    bool rootMover_;                  // the level's mover is the root's
     std::vector<RandomPlay> byBlock_; // [block]: its games' share of random play
 };
 

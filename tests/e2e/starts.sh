@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Fifty starts of the built game in a real X server, each ended a different way in
-# turn: "Exit", the window manager's close request, SIGTERM, a close while About is open.
+# Starts of the built game in a real X server, each ended a different way in turn by its
+# number: "Exit", the window manager's close request, SIGTERM, a close while About is open.
+# The fifty starts run as several of these side by side, each on its own display.
 set -u
 GAME=$1
+FIRST=${2:-1}
+LAST=${3:-50}
 source "$(dirname "$0")/x11.sh"
 
 start_x || exit 1
 ways=(exit close sigterm close-with-about)
-for run in $(seq 1 50); do
+for run in $(seq "$FIRST" "$LAST"); do
   way=${ways[$(((run - 1) % 4))]}
   if ! start_game; then
     check "start $run shows the main window" false

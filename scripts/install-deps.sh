@@ -13,6 +13,9 @@ test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
 # session, and the compositor the Wayland end-to-end test runs it on.
 build_packages+=(qt6-wayland)
 test_packages+=(weston)
+# The dark themes the window tests draw in: Adwaita-Dark as a Qt style, and GTK 3's
+# Adwaita:dark through Qt's GTK platform theme.
+test_packages+=(adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -147,5 +147,40 @@ bad "an extra argument after BOARD" --position 2.9.5.3.. extra
 bad "an argument that is no option" 2.9.5.3..
 bad "an argument after --help" --help extra
 
+# Characters, not bytes: a BOARD or an argument with multibyte UTF-8 characters, or with
+# bytes that are not UTF-8, is measured and shown one character at a time (each character
+# outside printable ASCII as one '?'); every maximal part of a broken sequence counts as one.
+# Status 2, nothing on stdout, exactly this line on stderr.
+bad_exactly() {
+  local what=$1 expected=$2 out err status
+  shift 2
+  out=$("$ANALYZE" "$@" 2>/tmp/position-err.$$)
+  status=$?
+  err=$(cat /tmp/position-err.$$)
+  if [[ $status -eq 2 && -z "$out" && "$err" == "ravnosum-analyze: $expected" ]]; then
+    ok "$what: $err"
+  else
+    fail "$what: status $status, stdout '$out', stderr '$err', expected 'ravnosum-analyze: $expected'"
+  fi
+}
+length="BOARD must be nine characters, a digit 1-9 or '.' for each cell; got"
+cell="BOARD may hold only the digits 1-9 and '.'; cell"
+bad_exactly "a Cyrillic letter in nine characters" "$cell 5 is '?'" --position "1234Р6789"
+bad_exactly "a Cyrillic letter in a BOARD too short" "$length 5" --position "1.2.Р"
+bad_exactly "ten Cyrillic letters" "$length 10" --position "РавносумРа"
+bad_exactly "an emoji in nine characters" "$cell 1 is '?'" --position "😀........"
+bad_exactly "an emoji after a bad digit" "$cell 1 is '0'" --position "0😀......."
+bad_exactly "a digit twice after an emoji" "BOARD holds the digit 1 twice; each digit is placed once" \
+  --position "1.1😀....."
+bad_exactly "a byte that is never UTF-8" "$cell 3 is '?'" --position $'12\xff......'
+bad_exactly "a lone continuation byte, too long" "$length 10" --position $'\x80.........'
+bad_exactly "a three-byte sequence cut short after two" "$cell 9 is '?'" --position $'........\xe2\x82'
+bad_exactly "a cut sequence followed by a digit" "$cell 1 is '?'" --position $'\xe2\x82\x31.......'
+bad_exactly "an overlong '1' is two bad characters" "$length 10" --position $'\xc0\xb1........'
+bad_exactly "a surrogate's encoding is three bad characters" "$length 10" --position $'\xed\xa0\x80.......'
+bad_exactly "a Cyrillic unknown option" "unknown option '--???????' (see --help)" --позиция
+bad_exactly "an extra argument with an emoji and a bad byte" "unexpected argument 'a?b?c' (see --help)" \
+  --position 2.9.5.3.. $'a😀b\xffc'
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

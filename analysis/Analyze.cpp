@@ -30,31 +30,75 @@ struct UsageError {
     std::string message; // what went wrong: one line after the program's name, no newline
 };
 
-// An argument as it may be shown in a message: bytes outside printable ASCII
-// become '?', so that no control sequence reaches the terminal.
+// The length in bytes of the character that starts at text[at], read as UTF-8. Bytes that
+// are not UTF-8 count as characters too, one for each maximal part of a sequence that
+// cannot be completed (as decoders count the replacement characters they put there): a
+// stray continuation byte, a byte UTF-8 never uses, an overlong or surrogate form, or a
+// sequence cut short.
+std::size_t CharacterBytes(std::string_view text, std::size_t at)
+{
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(at);
+    std::size_t following = 0;            // the continuation bytes the lead byte announces
+    unsigned low = 0x80, high = 0xBF;     // the range of the byte after the lead byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        following = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        following = 2;
+        low = lead == 0xE0 ? 0xA0 : low;  // not overlong
+        high = lead == 0xED ? 0x9F : high; // not a surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        following = 3;
+        low = lead == 0xF0 ? 0x90 : low;  // not overlong
+        high = lead == 0xF4 ? 0x8F : high; // not above U+10FFFF
+    }
+    std::size_t length = 1;
+    while (length <= following && at + length < text.size() && byte(at + length) >= low &&
+           byte(at + length) <= high) {
+        ++length;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
+// The characters of an argument, each as its bytes.
+std::vector<std::string_view> Characters(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharacterBytes(text, at);
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
+// An argument as it may be shown in a message: each character outside printable ASCII
+// becomes one '?', so that no control sequence reaches the terminal.
 std::string Shown(std::string_view text)
 {
-    std::string shown(text);
-    for (char& ch : shown)
-        if (ch < ' ' || ch > '~')
-            ch = '?';
+    std::string shown;
+    for (const std::string_view ch : Characters(text))
+        shown += ch.size() == 1 && ch[0] >= ' ' && ch[0] <= '~' ? ch[0] : '?';
     return shown;
 }
 
 analysis::Position ParseBoard(std::string_view board)
 {
-    if (board.size() != analysis::CellCount)
+    const std::vector<std::string_view> cells = Characters(board);
+    if (cells.size() != analysis::CellCount)
         throw UsageError{"BOARD must be nine characters, a digit 1-9 or '.' for each cell; got " +
-                         std::to_string(board.size())};
+                         std::to_string(cells.size())};
     analysis::Position p;
     for (int c = 0; c < analysis::CellCount; ++c) {
-        const char ch = board[static_cast<std::size_t>(c)];
-        if (ch == EmptyCell)
+        const std::string_view cell = cells[static_cast<std::size_t>(c)];
+        if (cell.size() == 1 && cell[0] == EmptyCell)
             continue;
-        if (ch < '1' || ch > '9')
+        if (cell.size() != 1 || cell[0] < '1' || cell[0] > '9')
             throw UsageError{"BOARD may hold only the digits 1-9 and '.'; cell " + std::to_string(c + 1) + " is '" +
-                             Shown(std::string_view(&ch, 1)) + "'"};
-        const int d = ch - '0';
+                             Shown(cell) + "'"};
+        const int d = cell[0] - '0';
         if ((p.used >> d & 1u) != 0)
             throw UsageError{"BOARD holds the digit " + std::to_string(d) + " twice; each digit is placed once"};
         p = p.With(c, d);

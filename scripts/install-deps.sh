@@ -16,6 +16,9 @@ test_packages+=(weston)
 # The dark themes the window tests draw in: Adwaita-Dark as a Qt style, and GTK 3's
 # Adwaita:dark through Qt's GTK platform theme.
 test_packages+=(adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra)
+# The manual pages are checked under ru_RU.UTF-8 too, where man picks the Russian ones:
+# "test" generates that locale when the machine lacks it.
+test_packages+=(locales)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
@@ -31,9 +34,15 @@ for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+want_locale=false
+if [[ ${1:-build} == test ]] && ! locale -a 2>/dev/null | grep -ix 'ru_RU\.utf-\?8' >/dev/null; then
+  want_locale=true
+fi
+[[ ${#missing[@]} -eq 0 && $want_locale == false ]] && exit 0
+lacking="${missing[*]}"
+[[ $want_locale == true ]] && lacking+="${lacking:+, }the locale ru_RU.UTF-8"
 
-if ! command -v apt-get >/dev/null 2>&1; then
+if [[ ${#missing[@]} -gt 0 ]] && ! command -v apt-get >/dev/null 2>&1; then
   echo "Missing packages: ${missing[*]}. This set-up needs Debian 12 with apt-get; install them by hand." >&2
   exit 1
 fi
@@ -42,13 +51,31 @@ if [[ $(id -u) -eq 0 ]]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "Missing packages: ${missing[*]}. Run as root or install sudo, then try again." >&2
+  echo "Missing: $lacking. Run as root or install sudo, then try again." >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-if ! "${as_root[@]}" apt-get update -q || ! "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-  echo "Could not install: ${missing[*]}." >&2
-  exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! "${as_root[@]}" apt-get update -q || ! "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+    echo "Could not install: ${missing[*]}." >&2
+    exit 1
+  fi
+fi
+# The locale: enabled in /etc/locale.gen (uncommented, or added), then generated with
+# the others enabled there.
+if [[ $want_locale == true ]]; then
+  echo "Generating the locale ru_RU.UTF-8"
+  if ! grep -qx 'ru_RU\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    if grep -qx '# *ru_RU\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+      "${as_root[@]}" sed -i 's/^# *\(ru_RU\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    else
+      echo 'ru_RU.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  fi
+  if ! "${as_root[@]}" locale-gen || ! locale -a | grep -ix 'ru_RU\.utf-\?8' >/dev/null; then
+    echo "Could not generate the locale ru_RU.UTF-8." >&2
+    exit 1
+  fi
 fi

@@ -194,10 +194,12 @@ private slots:
         CheckHelpAndMark();
     }
 
-    // The desktop turns from light to dark, or back, while the game runs.
+    // The desktop turns from light to dark, or back, while the game runs: a new style, and
+    // a palette with the other kind of face.
     void aThemeChangeWhileRunning()
     {
         PlayOneMove();
+        const QString style = QApplication::style()->name();
         const QPalette before = QApplication::palette();
         const bool dark = test::Luminance(before.color(QPalette::Button)) < 0.2;
         const QColor face = dark ? QColor(239, 239, 239) : QColor(45, 45, 45);
@@ -209,6 +211,7 @@ private slots:
             turned.setColor(group, QPalette::WindowText, text);
             turned.setColor(group, QPalette::ButtonText, text);
         }
+        QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(turned);
         QCoreApplication::processEvents(); // the windows hear of it through posted events
         CheckHelpAndMark();
@@ -216,6 +219,7 @@ private slots:
             OpenAbout();
             CheckLinks();
         }
+        QApplication::setStyle(style);
         QApplication::setPalette(before);
         QCoreApplication::processEvents();
     }

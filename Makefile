@@ -55,10 +55,12 @@ package:
 	@dpkg-deb -f build-package/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,
-# started under Xvfb, removed without a trace; and lintian on it.
+# started under Xvfb, removed without a trace; and lintian on it. Then the last commit
+# built again in two fresh clones, which must make the same package byte for byte.
 test-package: package
 	@scripts/install-deps.sh test-package
 	tests/package/package.sh build-package/ravnosum_*.deb
+	tests/package/reproducible.sh
 
 clean:
 	rm -rf build build-release build-sanitize build-package

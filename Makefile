@@ -43,7 +43,15 @@ bench:
 # The Debian package, build-package/ravnosum_VERSION_ARCH.deb: a Release build of its own
 # (the tests' build/ stays as it is) with Debian's hardening flags, its programs stripped
 # once at install, its dependencies worked out from the binaries.
+# The same commit makes the same bytes wherever and whenever it is built: Debian's flags
+# map the source path to "." (-ffile-prefix-map), and CPack gives every file, archive and
+# archive member the time SOURCE_DATE_EPOCH, which is the last commit's (outside a git
+# checkout, e.g. a release tarball, the changelog's newest entry's; one set in the
+# environment wins). The umask is fixed while CPack stages and archives, as the archive
+# keeps the modes of its directories and members.
 BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+env_source_date_epoch := $(SOURCE_DATE_EPOCH)
+package: export SOURCE_DATE_EPOCH = $(or $(env_source_date_epoch),$(if $(wildcard .git),$(shell git log -1 --format=%ct)),$(shell date -d "$$(sed -n '/^ -- /{s/.*>  //p;q}' data/changelog)" +%s))
 package:
 	@scripts/install-deps.sh package
 	cmake --preset package \
@@ -51,8 +59,9 @@ package:
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)" >/dev/null
 	cmake --build --preset package -j $(JOBS)
 	rm -f build-package/*.deb
-	cd build-package && cpack
+	cd build-package && umask 022 && cpack
 	@dpkg-deb -f build-package/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
+	@echo "Date of its files: $$(date -u -d @$$SOURCE_DATE_EPOCH '+%F %T UTC') (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,
 # started under Xvfb, removed without a trace; and lintian on it. Then the last commit

@@ -27,8 +27,9 @@ man=$share/man
 locales=(C C.UTF-8 ru_RU.UTF-8)
 check "the locale ru_RU.UTF-8 exists (scripts/install-deps.sh test makes it)" \
   bash -c "locale -a | grep -ix 'ru_RU\.utf-\?8' >/dev/null"
-rendered() { # rendered LOCALE PAGE: the page as man shows it, its blanks and lines run together
-  LC_ALL=$1 MANWIDTH=80 man -l "$2" 2>/dev/null | tr -s ' \n' ' '
+rendered() { # rendered LOCALE PAGE: the page as man shows it, its words hyphenated at a line's
+  # end (U+2010 under UTF-8) joined again, its blanks and lines run together
+  LC_ALL=$1 MANWIDTH=80 man -l "$2" 2>/dev/null | sed -z 's/\xe2\x80\x90\n *//g' | tr -s ' \n' ' '
 }
 quotes() { # quotes PAGE TEXT...: the page, rendered under C.UTF-8, holds each text
   local out text

@@ -1,11 +1,14 @@
-// Fonts, the icon, window placement and caption texts shared by both windows.
+// Fonts, colours that must stand out in every theme, the icon, window placement and caption
+// texts shared by both windows.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QPalette>
 #include <QPixmap>
 #include <QResource>
 #include <QScreen>
@@ -16,6 +19,7 @@
 #include "WindowSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -46,6 +50,52 @@ inline QFont Verdana(int pixelSize, bool bold = false)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+// The colour groups a palette draws with: the active window, the others, disabled controls.
+inline constexpr QPalette::ColorGroup ColourGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// WCAG 2's relative luminance of a colour: 0 for black, 1 for white.
+inline double Luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// WCAG 2's contrast ratio of two colours: 1 when alike, 21 for black on white.
+inline double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+inline constexpr double TextContrast = 4.5; // what text needs to be read (WCAG AA)
+inline constexpr double MarkContrast = 3.0; // what a mark or a large glyph needs to be seen
+
+// The "?" and the computer's "+": white where white stands out from the face under them,
+// as on a dark theme; elsewhere the theme's own text colour for that face, which does.
+inline QColor MarkColour(const QColor& face, const QColor& themeText)
+{
+    return Contrast(Qt::white, face) >= MarkContrast ? QColor(Qt::white) : themeText;
+}
+
+// The links: pure blue where it can be read on the face (a light theme), else the blue
+// nearest to it that can: mixed with white on a dark face, with black on a middling one.
+inline QColor LinkColour(const QColor& face)
+{
+    for (int step = 0; step <= 255; ++step) {
+        const QColor lighter(step, step, 255);
+        if (Contrast(lighter, face) >= TextContrast)
+            return lighter;
+        const QColor darker(0, 0, 255 - step);
+        if (Contrast(darker, face) >= TextContrast)
+            return darker;
+    }
+    return QColor(Qt::black); // not reached: white or black stands out 4.5 : 1 from any face
 }
 
 // The window icon's size on a screen of scale 1, and the sizes of it built into the program.

@@ -148,9 +148,6 @@ TForm1::TForm1()
         mark->setFont(markFont);
         // Centred, so that a "+" a little wider than Verdana's keeps both of its arms.
         mark->setAlignment(Qt::AlignCenter);
-        QPalette white = mark->palette();
-        white.setColor(QPalette::WindowText, Qt::white);
-        mark->setPalette(white);
         mark->setBackgroundRole(QPalette::Button);
         mark->setForegroundRole(QPalette::WindowText); // else a Button background pairs with ButtonText
         mark->setAutoFillBackground(true);
@@ -209,9 +206,6 @@ TForm1::TForm1()
     SpeedButton1->setGeometry(344, 272, 17, 17);
     SpeedButton1->setFont(sideFont);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    QPalette white = SpeedButton1->palette();
-    white.setColor(QPalette::ButtonText, Qt::white);
-    SpeedButton1->setPalette(white);
     SpeedButton1->setAccessibleName(QStringLiteral("О программе"));
     SpeedButton1->setToolTip(QStringLiteral("О программе"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -226,11 +220,37 @@ TForm1::TForm1()
     setTabOrder(Button82, Button83);
     setTabOrder(Button83, CheckBox1);
 
+    ColourMarks();
     ShowState();
     // Created now, unmapped, so that the window manager can tell its frame.
     create();
     look::CentreOnDesktop(this);
     fixedsize::KeepThroughMaximise(this);
+}
+
+// White on the button face where white stands out from it (a dark theme), else the theme's
+// own text colour there: a white "+" or "?" on a light face cannot be seen.
+void TForm1::ColourMarks()
+{
+    const QPalette theme = palette();
+    QPalette marks = theme;
+    QPalette help = theme;
+    for (QPalette::ColorGroup group : look::ColourGroups) {
+        const QColor face = theme.color(group, QPalette::Button);
+        marks.setColor(group, QPalette::WindowText, look::MarkColour(face, theme.color(group, QPalette::WindowText)));
+        help.setColor(group, QPalette::ButtonText, look::MarkColour(face, theme.color(group, QPalette::ButtonText)));
+    }
+    for (int c = 1; c <= rules::CellCount; ++c)
+        MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setPalette(marks);
+    SpeedButton1->setPalette(help);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // The desktop's theme changed while the game runs: the marks follow its new face.
+    if (event->type() == QEvent::PaletteChange && SpeedButton1)
+        ColourMarks();
+    QWidget::changeEvent(event);
 }
 
 void TForm1::ShowState()

@@ -56,9 +56,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Gives the "+" marks and "?" a colour that stands out from the theme's face.
+    void ColourMarks();
+
     // [cell, digit]: Button1 .. Button81, the mirror of the rules' DigitButtons.
     rules::OneBased<rules::OneBased<QPushButton*, rules::DigitCount>, rules::CellCount> DigitButtonControls{};
     // [row, column]: Label3 .. Label11, the mirror of the rules' MoveMarks.

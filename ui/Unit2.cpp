@@ -19,7 +19,11 @@ constexpr int ClientWidth = 241; // the window's client area
 constexpr int ClientHeight = 208;
 constexpr int TextRight = 232;   // the author line and both links end here
 constexpr int LabelHeight = 13;
-constexpr QColor LinkColour(0, 0, 255); // the links: pure blue
+// The memo's colours, fixed like its white field, so that its text reads on white
+// whatever the theme: black ink, and a selection of white on navy.
+constexpr QColor MemoInk(0, 0, 0);
+constexpr QColor SelectionFace(0, 0, 128);
+constexpr QColor SelectionInk(255, 255, 255);
 
 // The rules of the game, one memo line each, trailing blanks included.
 // Line 11 starts with a Latin "c".
@@ -39,7 +43,7 @@ const char* const RulesLines[] = {
 };
 
 // A label that sizes itself to its text and keeps its right edge at TextRight;
-// a link is underlined, pure blue, with a pointing hand over it.
+// a link is underlined, with a pointing hand over it.
 template <typename Label>
 Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QString& name, bool link = false)
 {
@@ -50,9 +54,6 @@ Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QStri
         QFont font = label->font();
         font.setUnderline(true);
         label->setFont(font);
-        QPalette blue = label->palette();
-        blue.setColor(QPalette::WindowText, LinkColour);
-        label->setPalette(blue);
         // The window's Button background would pair the text with ButtonText.
         label->setForegroundRole(QPalette::WindowText);
         label->setCursor(Qt::PointingHandCursor);
@@ -111,11 +112,35 @@ void TForm2::MakeControls()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette white = Memo1->palette();
-    white.setColor(QPalette::Base, Qt::white);
+    for (QPalette::ColorGroup group : look::ColourGroups) {
+        white.setColor(group, QPalette::Base, Qt::white);
+        white.setColor(group, QPalette::Text, MemoInk);
+        white.setColor(group, QPalette::Highlight, SelectionFace);
+        white.setColor(group, QPalette::HighlightedText, SelectionInk);
+    }
     Memo1->setPalette(white);
+    ColourLinks();
 
     setTabOrder(Button1, Memo1);
     Button1->setFocus();
+}
+
+// Pure blue where it can be read on the window's face, else the blue nearest to it that can.
+void TForm2::ColourLinks()
+{
+    QPalette links = palette();
+    for (QPalette::ColorGroup group : look::ColourGroups)
+        links.setColor(group, QPalette::WindowText, look::LinkColour(links.color(group, QPalette::Button)));
+    Label2->setPalette(links);
+    Label3->setPalette(links);
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    // The desktop's theme changed while the game runs: the links follow its new face.
+    if (event->type() == QEvent::PaletteChange && Label2)
+        ColourLinks();
+    QWidget::changeEvent(event);
 }
 
 void TForm2::ShowInFront()

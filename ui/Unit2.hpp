@@ -48,7 +48,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Gives the links a colour that can be read on the theme's face.
+    void ColourLinks();
+
     bool Placed = false; // centred already, at the first showing; it stays where it was left since
 };

@@ -107,12 +107,13 @@ private slots:
             QVERIFY(order.indexOf(button) > order.indexOf(panel));
             QVERIFY(button->isVisible() && button->isEnabled());
         }
-        // The marks: Label3 .. Label11 inside their panels, white, hidden.
+        // The marks: Label3 .. Label11 inside their panels, hidden; on this light face in the
+        // theme's text colour, as "?" is (white stands out from a dark face only).
         for (int c = 1; c <= rules::CellCount; ++c) {
             QLabel* mark = form->MoveMark(rules::RowOf(c), rules::ColOf(c));
             QCOMPARE(mark->objectName(), QStringLiteral("Label%1").arg(c + 2));
             QCOMPARE(mark->parentWidget(), form->CellPanel(c));
-            QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(mark->palette().color(QPalette::WindowText), form->palette().color(QPalette::WindowText));
             QVERIFY(mark->autoFillBackground());
             QVERIFY(mark->isHidden());
             QLabel* panel = form->CellPanel(c);
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
         QVERIFY(!form->SpeedButton1->autoRaise());
-        QCOMPARE(form->SpeedButton1->palette().color(QPalette::ButtonText), QColor(Qt::white));
+        QCOMPARE(form->SpeedButton1->palette().color(QPalette::ButtonText), form->palette().color(QPalette::ButtonText));
     }
 
     void tabOrder()

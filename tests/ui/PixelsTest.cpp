@@ -70,16 +70,18 @@ private slots:
         const QRect mark = InWindow(form->MoveMark(3, 3));
         const QRect help = InWindow(form->SpeedButton1).adjusted(3, 3, -3, -3);
 
+        // On this light face "+" and "?" are drawn in the theme's dark text colour: white
+        // would hardly stand out from it.
         std::vector<PixelRow> rows = {
-            {"the \"+\" of the computer's move is white", mark, test::Near(Qt::white, 5), 10, Any},
-            {"the \"+\" has no dark pixels", mark, test::DarkerThan(face, 40), 0, 0},
+            {"the \"+\" of the computer's move is drawn in dark ink", mark, test::Ink(), 10, Any},
+            {"the \"+\" has no pixels lighter than the face", mark, test::LighterThan(face), 0, 0},
             // Both arms of the "+" are there, neither cut off by the label's edge.
             {"the \"+\" reaches the left edge of its label", QRect(mark.left(), mark.top(), 2, mark.height()),
-             test::Near(Qt::white, 5), 1, Any},
+             test::Ink(), 1, Any},
             {"the \"+\" reaches the right edge of its label", QRect(mark.right() - 1, mark.top(), 2, mark.height()),
-             test::Near(Qt::white, 5), 1, Any},
-            {"the \"?\" is drawn white", help, test::Near(Qt::white, 5), 8, Any},
-            {"the \"?\" has no dark ink", help, test::Ink(), 0, 0},
+             test::Ink(), 1, Any},
+            {"the \"?\" is drawn in dark ink", help, test::Ink(), 6, Any},
+            {"the \"?\" has no white", help, test::Exactly(Qt::white), 0, 0},
         };
         for (int c = 1; c <= rules::CellCount; ++c) {
             if (c == 5 || c == 9)

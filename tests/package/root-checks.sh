@@ -11,6 +11,7 @@ name=$(dpkg-deb -f "$deb" Package)
 app_title='Игра "Равносум"'
 window_size=364x292
 source "$(dirname "$0")/../e2e/checks.sh"
+source "$(dirname "$0")/display.sh"
 # Whatever happens, neither the X server nor the game outlives the checks: mmdebstrap
 # waits for every process that holds its output.
 xvfb=
@@ -77,19 +78,18 @@ check "every package it recommends is in the archive ($(echo $recommends))" \
   apt_in_root --simulate install $recommends
 
 stage "starting the game"
-# The game, started as its desktop entry starts it, under Xvfb in the root. The display's
-# socket is in the abstract namespace, which the root shares with this machine, so the
-# window is looked at from outside.
+# The game, started as its desktop entry starts it, under Xvfb in the root, on a display
+# nothing on this machine uses (display.sh). The display's socket is in the abstract
+# namespace, which the root shares with this machine, so the window is looked at from
+# outside.
 desktop=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep '^\./usr/share/applications/.*\.desktop$' | head -1)
 desktop=$root/${desktop#./}
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -1)
-: >"$work/display"
-chroot "$root" /usr/bin/env -i PATH="$user_path" \
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=:$(tr -d '\n' <"$work/display")
-check "Xvfb answers on display $display in the root" bash -c "DISPLAY='$display' xwininfo -root >/dev/null 2>&1"
+start_xvfb "$root" "$work/xvfb.log" -screen 0 1024x768x24
+xvfb=$XVFB_PID
+display=$XVFB_DISPLAY
+check "Xvfb answers on display ${display:-(none free)} in the root" bash -c "[[ -n '$display' ]] && DISPLAY='$display' xwininfo -root >/dev/null 2>&1"
+[[ -n $display ]] || { echo "--- Xvfb's output"; cat "$work/xvfb.log"; }
 mkdir -m 700 "$root/tmp/player"
 chroot "$root" /usr/bin/env -i PATH="$user_path" LANG=C.UTF-8 DISPLAY="$display" HOME=/tmp/player \
   XDG_RUNTIME_DIR=/tmp/player $exec_line >"$work/game.log" 2>&1 &

@@ -64,10 +64,12 @@ package:
 	@echo "Date of its files: $$(date -u -d @$$SOURCE_DATE_EPOCH '+%F %T UTC') (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,
-# started under Xvfb, removed without a trace; and lintian on it. Then the last commit
-# built again in two fresh clones, which must make the same package byte for byte.
+# started under Xvfb (on a display nothing else uses: free-display.sh tests the choice),
+# removed without a trace; and lintian on it. Then the last commit built again in two
+# fresh clones, which must make the same package byte for byte.
 test-package: package
 	@scripts/install-deps.sh test-package
+	tests/package/free-display.sh
 	tests/package/package.sh build-package/ravnosum_*.deb
 	tests/package/reproducible.sh
 

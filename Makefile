@@ -61,6 +61,7 @@ package:
 	rm -f build-package/*.deb
 	cd build-package && umask 022 && cpack
 	@dpkg-deb -f build-package/ravnosum_*.deb Package Version Installed-Size | sed 's/^Installed-Size: .*/& KiB/'
+	@dpkg-deb -c build-package/ravnosum_*.deb | awk '$$1 ~ /^-..x/ {sub(/^\./, "", $$6); print "Program: " $$6 ", " $$3 " bytes"}'
 	@echo "Date of its files: $$(date -u -d @$$SOURCE_DATE_EPOCH '+%F %T UTC') (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
 
 # The package on a clean Debian 12 root: installed with only its declared dependencies,

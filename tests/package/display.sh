@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The package test's X server, on a display that nothing on this machine uses. Sourced by
 # root-checks.sh (and free-display.sh, its test); not run.
 #

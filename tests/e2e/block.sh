@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a person sees in a real X server with a window manager: both windows centred by their
-# outer frame, the About window's title bar hints, and the main window while About is shown:
-# clicks, keys and hovering change no pixel of it, and after OK it looks and answers as before.
+# outer frame, the About window's title bar hints, the "+" and the links in colours that stand
+# out from the light face, and the main window while About is shown: clicks, keys and hovering
+# change no pixel of it, and after OK it looks and answers as before.
 set -u
 GAME=$1
 SHOTS=${2:-}
@@ -45,12 +46,16 @@ before_filled=$(filled_cells "$(shot first-move)")
 check "Space on the focused first button fills cell 1, and the computer answers" \
   bash -c "[[ '$before_filled' =~ ^1\ [2-9]$ ]]"
 before=$(client_shot before)
-# The computer's "+" in the lower right corner of its cell, white on the screen too.
+# The computer's "+" in the lower right corner of its cell. On this light face white would
+# hardly be seen: it is drawn in the theme's dark text colour, and nothing of it is white.
 reply=${before_filled#1 }
 mark_x=$((CLIENT_X + 88 * ((reply - 1) % 3) + 74))
 mark_y=$((CLIENT_Y + 88 * ((reply - 1) / 3) + 72))
+face=$(count_pixels "$SHOTS/before.png" $((mark_x - 20)) "$mark_y" 16 16 'r>0.85 && g>0.85 && b>0.85')
+dark=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r<0.35 && g<0.35 && b<0.35')
 white=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r>0.98 && g>0.98 && b>0.98')
-check "the computer's \"+\" in cell $reply is drawn white on the screen ($white pixels)" test "$white" -ge 10
+check "the computer's \"+\" in cell $reply is drawn in dark ink on its light face on the screen ($dark dark, $white white pixels; $face of 256 light beside it)" \
+  test "$face" -eq 256 -a "$dark" -ge 10 -a "$white" -eq 0
 
 click_at "$MAIN" 352 280 # "?": the pointer stays over it
 ABOUT=$(window_named 'О программе')

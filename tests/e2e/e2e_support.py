@@ -44,23 +44,43 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def find_app(name, timeout=WAIT):
-    """The application of this name in the accessibility tree, or None once TIMEOUT has passed."""
+def applications(name, pid=None):
+    """The applications of this name in the accessibility tree (of process PID, when given)."""
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.name == name and (pid is None or app.get_process_id() == pid):
+                found.append(app)
+        except GLib.Error:  # gone while being asked
+            pass
+    return found
+
+
+def find_app(name, timeout=WAIT, pid=None):
+    """The game's application in the accessibility tree: the one of this name (and of process
+    PID, when given) that holds a window, or None once TIMEOUT has passed. Not merely the first
+    of that name: a GTK library in the process (Qt's GTK platform theme) may register an
+    application of its own under the same name and process, with nothing in it."""
     def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
+        for app in applications(name, pid):
+            try:
+                if app.childCount > 0:
+                    return app
+            except GLib.Error:
+                pass
         return None
     return until(look, timeout, interval=0.2)
 
 
-def find_game(name, timeout=WAIT):
-    """The game's application in the accessibility tree, checked to be there; ends the
-    program when it does not show up."""
-    app = find_app(name, timeout)
+def find_game(name, timeout=WAIT, pid=None):
+    """The game's application in the accessibility tree, checked to be there and to be the
+    only one of its name; ends the program when it does not show up."""
+    app = find_app(name, timeout, pid)
     check(app is not None, "the game shows up in the accessibility tree")
     if app is None:
         finish()
+    same = applications(name, pid)
+    check(len(same) == 1, f"the game is one application in the accessibility tree ({len(same)} of its name)")
     return app
 
 

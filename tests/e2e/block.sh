@@ -2,11 +2,24 @@
 # What a person sees in a real X server with a window manager: both windows centred by their
 # outer frame, the About window's title bar hints, the "+" and the links in colours that stand
 # out from the light face, and the main window while About is shown: clicks, keys and hovering
-# change no pixel of it, and after OK it looks and answers as before.
+# change no pixel of it, a link reaches the desktop's opener, and after OK it looks and
+# answers as before.
 set -u
 GAME=$1
 SHOTS=${2:-}
 source "$(dirname "$0")/x11.sh"
+
+# The desktop's opener for a link, in its place: it notes the address it is given, and
+# NO_AT_BRIDGE as the game hands it on. The game keeps GTK's accessibility bridge out of its
+# own process only; a browser it starts must keep its bridge.
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xdg-open" <<OPENER
+#!/bin/sh
+echo "\$1 \${NO_AT_BRIDGE-unset}" >>"$WORK/opened"
+OPENER
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+unset NO_AT_BRIDGE
 
 start_x || exit 1
 start_game || exit 1
@@ -108,6 +121,15 @@ check "clicks, keys and hovering change no pixel of the main window ($(differing
   test "$(differing "$blocked" "$SHOTS/poked-main.png")" = 0
 check "the About window is still shown" is_mapped "$ABOUT"
 check "the game is as it was" test "$(filled_cells "$SHOTS/poked.png")" = "$before_filled"
+
+click_at "$ABOUT" 215 164 # the web-site link
+for _ in $(seq 100); do
+  [[ -s $WORK/opened ]] && break
+  sleep 0.1
+done
+opened=$(cat "$WORK/opened" 2>/dev/null)
+check "the web-site link hands its address to the desktop, NO_AT_BRIDGE not passed on ($opened)" \
+  bash -c "[[ '$opened' == 'https://'*' unset' ]]"
 
 click_at "$ABOUT" 197 188 # "OK"
 park_pointer

@@ -4,6 +4,8 @@
 #include "HeldStderr.hpp"
 #include "NoDisplay.hpp"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -58,9 +60,13 @@ bool OfWindowSystem(const HeldMessage& message)
 }
 
 // The program's own last line on the standard error as it was before the start, and status 1.
-[[noreturn]] void EndWith(const QString& line)
+[[noreturn]] void EndWith(QString line)
 {
     RawStderr.Release();
+    // One line, whatever the environment's values in it hold.
+    for (QChar& c : line)
+        if (!c.isPrint())
+            c = QLatin1Char(' ');
     const QByteArray text = "ravnosum: " + line.toLocal8Bit() + '\n';
     std::fputs(text.constData(), stderr);
     std::fflush(stderr);
@@ -128,6 +134,25 @@ void UnwatchDeathSignals()
 #endif
 }
 
+// Qt opened a window system that has no screen, and would abort at the first
+// window: the program says so and ends with status 1 instead. The application
+// object is destroyed first, as the end of main would destroy it, for what the
+// window system changed on the way to be put back: the framebuffer's sets the
+// terminal's cursor and keyboard off, and its destructor sets them on again.
+// Main never sees the object again: the program ends here.
+[[noreturn]] void EndWithoutScreen()
+{
+    QStringList said;
+    {
+        const std::lock_guard lock(HeldMessagesLock);
+        for (qsizetype i = Tried; i < HeldMessages.size(); ++i)
+            said << HeldMessages[i].text;
+    }
+    const QString line = NoScreenLine(QGuiApplication::platformName(), said);
+    QCoreApplication::instance()->~QCoreApplication();
+    EndWith(line);
+}
+
 } // namespace
 
 void HoldStartMessages()
@@ -139,6 +164,8 @@ void HoldStartMessages()
 
 void ReleaseStartMessages()
 {
+    if (!QGuiApplication::primaryScreen())
+        EndWithoutScreen();
     QList<HeldMessage> held;
     QByteArray written;
     std::size_t writtenFrom = 0;

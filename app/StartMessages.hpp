@@ -8,7 +8,9 @@
 // status 1, without an abort. Called before the application object is made.
 void HoldStartMessages();
 
-// The window system is open: what was said on the way goes out as usual, in
-// its order, but for what the window systems that Qt tried before the one it
-// opened said of their failure; and so does everything said from now on.
+// The application object is made. If its window system has no screen to show
+// a window on, the program ends as above (the application object destroyed
+// first). Otherwise what was said on the way goes out as usual, in its order,
+// but for what the window systems that Qt tried before the one it opened said
+// of their failure; and so does everything said from now on.
 void ReleaseStartMessages();

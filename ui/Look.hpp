@@ -19,7 +19,7 @@
 #include "WindowSystem.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -55,14 +55,45 @@ inline QFont Verdana(int pixelSize, bool bold = false)
 // The colour groups a palette draws with: the active window, the others, disabled controls.
 inline constexpr QPalette::ColorGroup ColourGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+namespace detail {
+
+// The fifth root of x in [0, 1], by Newton's method from above, for the table below.
+constexpr double FifthRoot(double x)
+{
+    if (x <= 0)
+        return 0;
+    double root = 1;
+    for (int step = 0; step < 200; ++step) {
+        const double next = (4 * root + x / (root * root * root * root)) / 5;
+        if (next >= root)
+            break; // it falls towards the root until it can fall no more
+        root = next;
+    }
+    return root;
+}
+
+// WCAG 2's linear light of each 8-bit sRGB channel value: c / 12.92 near black, else
+// ((c + 0.055) / 1.055) to the power 2.4, that is b² times the fifth root of b². Made when
+// compiling: a call of the maths library's pow would map 90 KB more of it into the game.
+constexpr std::array<double, 256> LinearLight = [] {
+    std::array<double, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        const double c = value / 255.0;
+        const double b = (c + 0.055) / 1.055;
+        table[value] = c <= 0.04045 ? c / 12.92 : b * b * FifthRoot(b * b);
+    }
+    return table;
+}();
+static_assert(LinearLight[0] == 0 && LinearLight[255] > 0.999999 && LinearLight[255] < 1.000001);
+static_assert(LinearLight[128] > 0.2158605 - 1e-6 && LinearLight[128] < 0.2158605 + 1e-6);
+
+} // namespace detail
+
 // WCAG 2's relative luminance of a colour: 0 for black, 1 for white.
 inline double Luminance(const QColor& colour)
 {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    return 0.2126 * detail::LinearLight[colour.red()] + 0.7152 * detail::LinearLight[colour.green()] +
+           0.0722 * detail::LinearLight[colour.blue()];
 }
 
 // WCAG 2's contrast ratio of two colours: 1 when alike, 21 for black on white.

@@ -7,7 +7,8 @@ work=$(mktemp -d)
 xvfb=
 trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -terminate: the server ends with its last client, even when this script is killed.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -terminate >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 300); do
   [[ -s $work/display ]] && break

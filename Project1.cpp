@@ -13,6 +13,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdlib>
+
 namespace {
 
 // Binds the game to the main window: the window's tables of buttons and
@@ -45,7 +47,8 @@ int main(int, char* argv[])
     int qtArgc = 1;
     HoldStartMessages();
     QApplication app(qtArgc, argv);
-    ReleaseStartMessages();
+    if (!ReleaseStartMessages())
+        return EXIT_FAILURE; // no screen to show the game on: the one line has said so
     // The desktop entry this window belongs to, for the taskbar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(RAVNOSUM_APP_ID));
     // A held Space presses the focused button once, as a held key does on any desktop.

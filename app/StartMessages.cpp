@@ -59,8 +59,8 @@ bool OfWindowSystem(const HeldMessage& message)
         || message.text.startsWith(QLatin1StringView("Failed to create wl_display"));
 }
 
-// The program's own last line on the standard error as it was before the start, and status 1.
-[[noreturn]] void EndWith(QString line)
+// The program's own last line, on the standard error as it was before the start.
+void SayLastLine(QString line)
 {
     RawStderr.Release();
     // One line, whatever the environment's values in it hold.
@@ -70,7 +70,6 @@ bool OfWindowSystem(const HeldMessage& message)
     const QByteArray text = "ravnosum: " + line.toLocal8Bit() + '\n';
     std::fputs(text.constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
 }
 
 // The message handler while Qt opens the window system: holds what it says,
@@ -82,8 +81,9 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         QStringList said;
         for (const HeldMessage& message : std::as_const(HeldMessages))
             said << message.text;
+        SayLastLine(NoDisplayLine(said, text));
         // Nothing of the half-made application object is left to tidy up.
-        EndWith(NoDisplayLine(said, text));
+        std::_Exit(EXIT_FAILURE);
     }
     HeldMessages.append({type, context.file, context.line, context.function, context.category, text, RawStderr.Size()});
     if (WindowSystemFailed(text)) {
@@ -134,13 +134,13 @@ void UnwatchDeathSignals()
 #endif
 }
 
+// The message handler while the application object of a failed start goes.
+void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 // Qt opened a window system that has no screen, and would abort at the first
-// window: the program says so and ends with status 1 instead. The application
-// object is destroyed first, as the end of main would destroy it, for what the
-// window system changed on the way to be put back: the framebuffer's sets the
-// terminal's cursor and keyboard off, and its destructor sets them on again.
-// Main never sees the object again: the program ends here.
-[[noreturn]] void EndWithoutScreen()
+// window: the program says so instead, and main ends with status 1. What Qt
+// says while the application object goes is no news either.
+void SayNoScreen()
 {
     QStringList said;
     {
@@ -149,8 +149,10 @@ void UnwatchDeathSignals()
             said << HeldMessages[i].text;
     }
     const QString line = NoScreenLine(QGuiApplication::platformName(), said);
-    QCoreApplication::instance()->~QCoreApplication();
-    EndWith(line);
+    qInstallMessageHandler(DropMessage);
+    if (RawStderr.Holding())
+        UnwatchDeathSignals();
+    SayLastLine(line);
 }
 
 } // namespace
@@ -162,10 +164,12 @@ void HoldStartMessages()
         WatchDeathSignals();
 }
 
-void ReleaseStartMessages()
+bool ReleaseStartMessages()
 {
-    if (!QGuiApplication::primaryScreen())
-        EndWithoutScreen();
+    if (!QGuiApplication::primaryScreen()) {
+        SayNoScreen();
+        return false;
+    }
     QList<HeldMessage> held;
     QByteArray written;
     std::size_t writtenFrom = 0;
@@ -202,4 +206,5 @@ void ReleaseStartMessages()
     }
     showWritten(writtenFrom + static_cast<std::size_t>(written.size()));
     std::fflush(stderr);
+    return true;
 }

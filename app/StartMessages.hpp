@@ -9,8 +9,10 @@
 void HoldStartMessages();
 
 // The application object is made. If its window system has no screen to show
-// a window on, the program ends as above (the application object destroyed
-// first). Otherwise what was said on the way goes out as usual, in its order,
-// but for what the window systems that Qt tried before the one it opened said
-// of their failure; and so does everything said from now on.
-void ReleaseStartMessages();
+// a window on, the program's one line says so and this returns false: main then
+// ends with status 1, and the application object goes as usual, giving back
+// what the window system took (the framebuffer's turns the terminal's cursor
+// off, and on again when it goes). Otherwise what was said on the way goes out
+// as usual, in its order, but for what the window systems that Qt tried before
+// the one it opened said of their failure; and so does everything said from now on.
+[[nodiscard]] bool ReleaseStartMessages();

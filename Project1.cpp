@@ -1,6 +1,7 @@
 // The program entry: creates both windows, sets up the first game, runs the message loop.
 #include "CloseOnSignals.hpp"
 #include "FontConfigLoader.hpp"
+#include "GtkBridge.hpp"
 #include "Random.hpp"
 #include "Rules.hpp"
 #include "StartMessages.hpp"
@@ -30,17 +31,7 @@ void InitTables(TForm1& form)
 
 int main(int, char* argv[])
 {
-    // Qt's GTK platform theme (loaded on a GNOME desktop, or with QT_QPA_PLATFORMTHEME=gtk3)
-    // starts GTK, and GTK its own accessibility bridge, which would register a second, empty
-    // application of the game's name and process beside the one Qt's own AT-SPI bridge
-    // registers for the windows: a screen reader could take the empty one. NO_AT_BRIDGE=1
-    // keeps GTK's bridge out; Qt's reads no such variable. It is set before any other thread
-    // runs, and given back as it was once Qt has started (GTK with it), so that a program the
-    // game starts, the browser for a link, keeps its own bridge.
-    const bool bridgeVariableSet = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
-    const QByteArray bridgeVariable = qgetenv("NO_AT_BRIDGE");
-    qputenv("NO_AT_BRIDGE", "1");
-
+    GtkBridgeKeptOut gtkBridge;
     FontConfigLoader fonts;
     // The game takes no arguments: Qt is given the program's name alone, so
     // nothing on the command line changes how it runs.
@@ -59,10 +50,7 @@ int main(int, char* argv[])
         QApplication::installTranslator(&qtTexts);
 
     fonts.Wait();
-    if (bridgeVariableSet)
-        qputenv("NO_AT_BRIDGE", bridgeVariable);
-    else
-        qunsetenv("NO_AT_BRIDGE");
+    gtkBridge.Restore();
     TForm1 Form1;
     TForm2 Form2(&Form1);
     ConnectWindows(Form1, Form2);

@@ -55,7 +55,7 @@ def filled(cells):
 
 
 mode, pid = sys.argv[1], int(sys.argv[2])
-app = find_game("ravnosum")
+app = find_game("ravnosum", pid=pid)
 
 main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",

@@ -12,6 +12,9 @@ test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
 # Qt's Wayland platform, so that the game runs as a native client in a Wayland
 # session, and the compositor the Wayland end-to-end test runs it on.
 build_packages+=(qt6-wayland)
+# Qt's Wayland display, reached at the end of the game to finish its last read (Qt's private
+# native interface and libwayland's client API).
+build_packages+=(qt6-base-private-dev libwayland-dev)
 test_packages+=(weston)
 # The dark themes the window tests draw in: Adwaita-Dark as a Qt style, and GTK 3's
 # Adwaita:dark through Qt's GTK platform theme.

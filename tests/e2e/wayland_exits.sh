@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# wayland_exits.sh GAME COUNT [SIDE_BY_SIDE]: the game started COUNT times on weston and
+# ended each time by a real click on "Exit", with every core kept busy meanwhile. Under load
+# the end of a Wayland client is where Qt's display teardown can wait for good; each game
+# must be gone within 5 s of the click, with status 0. Weston runs in a private Xvfb (its
+# X11 backend gives it a seat) and xdotool clicks there, as in wayland_input.sh. When
+# SIDE_BY_SIDE copies of this test run at once, each keeps its share of the cores busy.
+set -u
+GAME=$(realpath "$1")
+COUNT=$2
+SIDE_BY_SIDE=${3:-1}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+new_work
+WIDTH=1024
+HEIGHT=768
+MAIN='Игра "Равносум"'
+
+BUSY=()
+trap 'kill "${BUSY[@]}" 2>/dev/null; finish' EXIT
+
+start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
+start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
+# The compositor takes the pointer once it enters its window from outside.
+xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10))
+
+# Busy loops on this test's share of the cores, at the lowest priority: the rest of the
+# suite still gets its time, while the game's threads are preempted often.
+for _ in $(seq $((($(nproc) + SIDE_BY_SIDE - 1) / SIDE_BY_SIDE))); do
+  nice -n 19 bash -c 'while :; do :; done' &
+  BUSY+=($!)
+done
+
+# main_origin: "left top" of the game's main window's client area on the compositor,
+# from its scene graph (the client's opaque region); nothing while it is not mapped.
+main_origin() {
+  timeout 10 weston-debug scene-graph | awk -v title="top-level window '$MAIN' of" -v pid="PID $GAME_PID," '
+    /View / { mine = index($0, title) && index($0, pid) }
+    mine && /\[opaque:/ { gsub(/[^0-9 -]/, " "); split($0, n, " "); print n[1], n[2]; exit }'
+}
+
+hangs=0
+failures=()
+for run in $(seq "$COUNT"); do
+  launch_game "game$run" -u DISPLAY QT_SCALE_FACTOR=1
+  origin=
+  for _ in $(seq 300); do
+    origin=$(main_origin)
+    [[ -n $origin ]] && break
+    sleep 0.1
+  done
+  if [[ -z $origin ]]; then
+    failures+=("start $run: the main window did not appear")
+    kill -KILL "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+    continue
+  fi
+  read -r left top <<<"$origin"
+  sleep 0.3
+  xdotool mousemove $((left + 316)) $((top + 52)) sleep 0.1 click 1 # "Exit"
+  status=running
+  for _ in $(seq 100); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID"
+      status=$?
+      break
+    fi
+    sleep 0.05
+  done
+  if [[ $status == running ]]; then
+    hangs=$((hangs + 1))
+    # A game hung at its end must still yield to SIGTERM; if it does not, it is killed.
+    kill -TERM "$GAME_PID"
+    for _ in $(seq 20); do
+      kill -0 "$GAME_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+      failures+=("start $run: still running 5 s after \"Exit\", and SIGTERM did not end it")
+      kill -KILL "$GAME_PID"
+    else
+      failures+=("start $run: still running 5 s after \"Exit\" (SIGTERM ended it)")
+    fi
+    wait "$GAME_PID" 2>/dev/null
+  elif [[ $status != 0 ]]; then
+    failures+=("start $run: \"Exit\" ended the game with status $status")
+  fi
+  GAME_PID=
+done
+
+echo "$COUNT starts: $hangs hung at exit, ${#failures[@]} failed"
+for failure in "${failures[@]}"; do
+  echo "  $failure"
+done
+check "every game of $COUNT ended by \"Exit\" within 5 s with status 0" test ${#failures[@]} = 0
+[[ $failed -ne 0 ]] && for log in "$WORK"/game*.log; do
+  [[ -s $log ]] && { echo "--- $(basename "$log")"; tail -n 5 "$log"; }
+done
+report

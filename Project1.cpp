@@ -7,6 +7,7 @@
 #include "StartMessages.hpp"
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "WaylandExit.hpp"
 #include "WindowSystem.hpp"
 #include "Wiring.hpp"
 
@@ -59,5 +60,8 @@ int main(int, char* argv[])
     CloseOnSignals(Form1);
 
     Form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    StopClosingOnSignals();
+    FinishWaylandEvents();
+    return status;
 }

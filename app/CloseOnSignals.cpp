@@ -14,6 +14,8 @@ namespace {
 // Written by the signal handler, read by the message loop.
 int SignalPipe[2] = {-1, -1};
 
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // The handler may do next to nothing: one byte written, which wakes the loop.
 void OnSignal(int)
 {
@@ -37,6 +39,12 @@ void CloseOnSignals(QWidget& mainWindow)
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : HandledSignals)
         ::sigaction(signal, &action, nullptr);
+}
+
+void StopClosingOnSignals()
+{
+    for (int signal : HandledSignals)
+        ::signal(signal, SIG_DFL);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# wayland_exits.sh GAME COUNT [SIDE_BY_SIDE]: the game started COUNT times on weston and
+# wayland_exits.sh GAME COUNT [SIDE_BY_SIDE [sigterm]]: the game started COUNT times on weston and
 # ended each time by a real click on "Exit", with every core kept busy meanwhile. Under load
 # the end of a Wayland client is where Qt's display teardown can wait for good; each game
 # must be gone within 5 s of the click, with status 0. Weston runs in a private Xvfb (its
@@ -86,6 +86,32 @@ for run in $(seq "$COUNT"); do
   fi
   GAME_PID=
 done
+
+# With "sigterm" as well: a game whose end waits on a compositor that does not answer
+# (weston stopped) still yields to SIGTERM once its message loop has ended.
+if [[ ${4:-} == sigterm ]]; then
+  launch_game sigterm -u DISPLAY QT_SCALE_FACTOR=1
+  for _ in $(seq 300); do
+    [[ -n $(main_origin) ]] && break
+    sleep 0.1
+  done
+  kill -STOP "$WESTON_PID"
+  # The first closes the main window: the loop ends, and the end waits on weston. One of
+  # the next, sent every half second for 10 s, comes after the loop and must end the game.
+  for _ in $(seq 20); do
+    kill -TERM "$GAME_PID" 2>/dev/null
+    for _ in $(seq 10); do
+      kill -0 "$GAME_PID" 2>/dev/null || break 2
+      sleep 0.05
+    done
+  done
+  check "SIGTERM, after the loop has ended with the compositor stopped, ends the game" \
+    eval '! kill -0 "$GAME_PID" 2>/dev/null'
+  kill -KILL "$GAME_PID" 2>/dev/null
+  wait "$GAME_PID" 2>/dev/null
+  GAME_PID=
+  kill -CONT "$WESTON_PID"
+fi
 
 echo "$COUNT starts: $hangs hung at exit, ${#failures[@]} failed"
 for failure in "${failures[@]}"; do

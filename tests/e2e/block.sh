@@ -25,16 +25,6 @@ start_x || exit 1
 start_game || exit 1
 read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
 
-# centred WINDOW: the window's outer frame (the client area and the frame extents the window
-# manager put around it) stands in the middle of the screen, to the pixel.
-centred() {
-  local x y w h l r t b
-  read -r x y < <(client_origin "$1")
-  read -r w h < <(xwininfo -id "$1" | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  echo "frame at $((x - l)),$((y - t)), $((w + l + r)) x $((h + t + b)) on a $SCREEN_W x $SCREEN_H screen"
-  [[ $((x - l)) -eq $(((SCREEN_W - w - l - r) / 2)) && $((y - t)) -eq $(((SCREEN_H - h - t - b) / 2)) ]]
-}
 # The main window's client area as an image of its own.
 client_shot() { # client_shot NAME
   local png

@@ -45,6 +45,21 @@ client_origin() { # client_origin WINDOW: "x y" of its client area on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
+# centred WINDOW [SLACK]: the window's outer frame (the client area and the frame extents the
+# window manager put around it) stands in the middle of the screen, to the pixel, or within
+# SLACK pixels each way.
+centred() {
+  local x y w h l r t b sw sh dx dy
+  read -r x y < <(client_origin "$1")
+  read -r w h < <(xwininfo -id "$1" | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r sw sh < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
+  dx=$((x - l - (sw - w - l - r) / 2))
+  dy=$((y - t - (sh - h - t - b) / 2))
+  echo "frame at $((x - l)),$((y - t)), $((w + l + r)) x $((h + t + b)) on a $sw x $sh screen: $dx,$dy off centre"
+  [[ ${dx#-} -le ${2:-0} && ${dy#-} -le ${2:-0} ]]
+}
+
 is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 click_at() { # click_at WINDOW X Y: a left click at a point of a window's client area

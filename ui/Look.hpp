@@ -164,19 +164,32 @@ inline QIcon AppIcon(qreal scale)
 
 // Moves a window that has been created but not shown yet so that its outer
 // frame stands in the middle of the desktop (never past the desktop's top left
-// corner); once shown it stays where the user puts it.
+// corner); once shown it stays where the user puts it. The window manager
+// measures the frame in the screen's own pixels while Qt places windows in
+// logical ones (the screen's pixels over the scale factor): the middle is found
+// in the screen's pixels and given to Qt as the nearest logical position, within
+// a screen pixel of it at a scale such as 1.5 or 2.
 inline void CentreOnDesktop(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const qreal scale = window->devicePixelRatioF();
+    const auto screenPixels = [scale](QPointF logical) {
+        return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
+    };
     const QRect desk = screen->availableGeometry();
+    const QPoint deskTopLeft = screenPixels(desk.topLeft());
+    const QPoint deskSize = screenPixels(QPointF(desk.width(), desk.height()));
     const QMargins frame = windowsystem::FrameExtents(window->windowHandle());
-    const QSize outer = window->size().grownBy(frame);
+    const QPoint outer = screenPixels(QPointF(window->width(), window->height())) +
+                         QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Until a window has been shown Qt knows no frame and puts the client area at
     // the point given; the window manager's frame then goes around it.
-    window->move(desk.x() + std::max(0, (desk.width() - outer.width()) / 2) + frame.left(),
-                 desk.y() + std::max(0, (desk.height() - outer.height()) / 2) + frame.top());
+    const QPoint client = deskTopLeft +
+                          QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
+                                 std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
+    window->move(qRound(client.x() / scale), qRound(client.y() / scale));
 }
 
 } // namespace look

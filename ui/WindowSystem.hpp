@@ -11,7 +11,8 @@ namespace windowsystem {
 // asked of it before the window is mapped; no margins when that cannot be known
 // (no X11, a window not created yet, or a window manager that does not answer
 // such a request). The window must exist with its type and hints, for the
-// window manager to tell which frame it will get.
+// window manager to tell which frame it will get. The margins are in the
+// screen's own pixels, whatever Qt's scale factor.
 QMargins FrameExtents(const QWindow* window);
 
 // Has the X server send a held key as repeated presses with one release at the

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 
 #include "WindowSystem.hpp"
@@ -167,8 +168,8 @@ inline QIcon AppIcon(qreal scale)
 // corner); once shown it stays where the user puts it. The window manager
 // measures the frame in the screen's own pixels while Qt places windows in
 // logical ones (the screen's pixels over the scale factor): the middle is found
-// in the screen's pixels and given to Qt as the nearest logical position, within
-// a screen pixel of it at a scale such as 1.5 or 2.
+// in the screen's pixels, given to Qt as the nearest logical position and, on
+// X11, taken to the exact pixel before the window is mapped.
 inline void CentreOnDesktop(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -190,6 +191,12 @@ inline void CentreOnDesktop(QWidget* window)
                           QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
                                  std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
     window->move(qRound(client.x() / scale), qRound(client.y() / scale));
+    if (QWindow* handle = window->windowHandle()) {
+        // Given to the created window at once, not when it is shown: showing it
+        // then finds it where it should be and leaves the exact pixel alone.
+        handle->setPosition(window->pos());
+        windowsystem::PlaceBeforeShown(handle, client);
+    }
 }
 
 } // namespace look

@@ -1,4 +1,4 @@
-// The X11 requests behind a window's frame before it is shown and behind held keys, on Qt's own connection.
+// The X11 requests behind a window's frame and place before it is shown and behind held keys, on Qt's own connection.
 #include "WindowSystem.hpp"
 
 #include <QGuiApplication>
@@ -108,6 +108,20 @@ QMargins FrameExtents(const QWindow* window)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return {};
+}
+
+void PlaceBeforeShown(const QWindow* window, QPoint screenPixels)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->handle() || window->isVisible())
+        return;
+    // Qt's own idea of the position stays the logical one nearest to it, so that
+    // showing the window does not move it back.
+    const std::uint32_t at[] = {static_cast<std::uint32_t>(screenPixels.x()),
+                                static_cast<std::uint32_t>(screenPixels.y())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(window->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         at);
+    xcb_flush(c);
 }
 
 void HeldKeysPressOnce()

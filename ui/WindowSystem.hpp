@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 class QWindow;
 
@@ -14,6 +15,12 @@ namespace windowsystem {
 // window manager to tell which frame it will get. The margins are in the
 // screen's own pixels, whatever Qt's scale factor.
 QMargins FrameExtents(const QWindow* window);
+
+// Puts the client area of a window that is not shown yet at this point of the
+// screen, in the screen's own pixels, which Qt's logical positions reach only
+// at scale 1 (at 2 every second pixel); nothing on another window system. The
+// window's logical position must already be the nearest one to it.
+void PlaceBeforeShown(const QWindow* window, QPoint screenPixels);
 
 // Has the X server send a held key as repeated presses with one release at the
 // end, instead of release-press pairs that Qt must tell from real ones by their

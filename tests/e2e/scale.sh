@@ -12,17 +12,13 @@ for scale in 2 1.5 1; do
   check "the main window appears at scale $scale" test -n "$MAIN"
   [[ -n $MAIN ]] || break
   sleep 0.5
-  # Qt's logical positions reach every screen pixel at scale 1 only: at 2 every second
-  # one, at 1.5 two of every three. Elsewhere the frame may stand a pixel from the middle.
-  slack=1
-  [[ $scale == 1 ]] && slack=0
-  check "the main window's frame is centred on the screen at scale $scale" centred "$MAIN" "$slack"
+  check "the main window's frame is centred on the screen at scale $scale" centred "$MAIN"
   # "?" in the lower right corner, at its logical place times the scale.
   click_at "$MAIN" "$(awk -v s="$scale" 'BEGIN {print int(352 * s)}')" "$(awk -v s="$scale" 'BEGIN {print int(280 * s)}')"
   ABOUT=$(window_named 'О программе')
   check "\"?\" opens the About window at scale $scale" test -n "$ABOUT"
   sleep 0.3
-  [[ -n $ABOUT ]] && check "the About window's frame is centred on the screen at scale $scale" centred "$ABOUT" "$slack"
+  [[ -n $ABOUT ]] && check "the About window's frame is centred on the screen at scale $scale" centred "$ABOUT"
   kill "$GAME_PID"
   wait_game
 done

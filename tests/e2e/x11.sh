@@ -45,9 +45,8 @@ client_origin() { # client_origin WINDOW: "x y" of its client area on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
-# centred WINDOW [SLACK]: the window's outer frame (the client area and the frame extents the
-# window manager put around it) stands in the middle of the screen, to the pixel, or within
-# SLACK pixels each way.
+# centred WINDOW: the window's outer frame (the client area and the frame extents the window
+# manager put around it) stands in the middle of the screen, to the pixel.
 centred() {
   local x y w h l r t b sw sh dx dy
   read -r x y < <(client_origin "$1")
@@ -57,7 +56,7 @@ centred() {
   dx=$((x - l - (sw - w - l - r) / 2))
   dy=$((y - t - (sh - h - t - b) / 2))
   echo "frame at $((x - l)),$((y - t)), $((w + l + r)) x $((h + t + b)) on a $sw x $sh screen: $dx,$dy off centre"
-  [[ ${dx#-} -le ${2:-0} && ${dy#-} -le ${2:-0} ]]
+  [[ $dx -eq 0 && $dy -eq 0 ]]
 }
 
 is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }

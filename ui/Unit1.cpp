@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWindow>
@@ -220,6 +222,11 @@ TForm1::TForm1()
     setTabOrder(Button82, Button83);
     setTabOrder(Button83, CheckBox1);
 
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (InputBlocked && window && window == windowHandle())
+            emit ActivatedWhileBlocked();
+    });
+
     ColourMarks();
     ShowState();
     // Created now, unmapped, so that the window manager can tell its frame.
@@ -251,6 +258,23 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange && SpeedButton1)
         ColourMarks();
     QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Shown by the program (not restored by the desktop): the keyboard is to be here.
+    if (!event->spontaneous())
+        TakeKeyboard();
+    QWidget::showEvent(event);
+}
+
+void TForm1::TakeKeyboard()
+{
+    // X only: there the request sets the input focus itself when no window manager runs,
+    // and asks the window manager for it when one does. A Wayland compositor gives the
+    // keyboard to a new window of its own accord.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        activateWindow();
 }
 
 void TForm1::ShowState()

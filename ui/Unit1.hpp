@@ -22,6 +22,11 @@ public:
     void UnblockInput();
     bool InputEnabled() const { return !InputBlocked; }
 
+    // Asks for the keyboard focus for the main window. In X a window manager
+    // gives it to a new window; with none, nobody would, and the keys would go
+    // nowhere until a click.
+    void TakeKeyboard();
+
     // Makes every control show what the rules' state says.
     void ShowState();
 
@@ -51,12 +56,18 @@ signals:
     // A click reached the main window while its input is blocked: the window
     // in front of it is to be brought back, as a dialog is.
     void ClickedWhileBlocked();
+    // The main window became the active window while its input is blocked (the
+    // desktop restored it, or gave it the keyboard as the About window was
+    // minimised): the window in front of it is to take the keyboard, as a
+    // dialog in front of its window does, else the keys would go nowhere.
+    void ActivatedWhileBlocked();
     // The main window is closing, and the program with it.
     void Closing();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

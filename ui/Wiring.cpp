@@ -12,6 +12,11 @@ void ConnectWindows(TForm1& mainWindow, TForm2& aboutWindow)
     QObject::connect(&aboutWindow, &TForm2::Closed, &mainWindow, &TForm1::UnblockInput);
     // A click on the blocked main window brings the About window back in front.
     QObject::connect(&mainWindow, &TForm1::ClickedWhileBlocked, &aboutWindow, &TForm2::BringToFront);
+    // So does the main window's becoming active while blocked: the keys go to the About window.
+    QObject::connect(&mainWindow, &TForm1::ActivatedWhileBlocked, &aboutWindow, &TForm2::BringToFront);
+    // Once the About window is gone, the keyboard is back at the main window, also
+    // where no window manager hands it back.
+    QObject::connect(&aboutWindow, &TForm2::Closed, &mainWindow, &TForm1::TakeKeyboard);
     // Closing the main window ends the program: the About window goes with it.
     QObject::connect(&mainWindow, &TForm1::Closing, &aboutWindow, &QWidget::hide);
 }

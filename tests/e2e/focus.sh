@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Where the keys go, as a person expects: with no window manager at all, the main window has
+# the keyboard as soon as it appears; under openbox, after the About window is minimised (which
+# minimises the main window with it) and the game is restored, or the main window is iconified
+# and restored while About is shown, the keys go to the About window without a click, and after
+# it is closed to the main window. Keys are sent with no target window, to where the X server's
+# focus is, as a keyboard's are; the pointer rests off the windows.
+# The second argument picks what is tried, so that the tries run side by side: "nowm", or
+# the number (0, 1, 2) of one of the openbox cases below.
+set -u
+GAME=$1
+WHAT=$2
+source "$(dirname "$0")/x11.sh"
+
+park() { xdotool mousemove 5 5; sleep 0.2; }
+filled_now() { filled_cells "$(shot "$1")"; }
+about_shown() { is_mapped "$ABOUT"; }
+about_gone() { ! is_mapped "$ABOUT"; }
+# press KEY: the key, then a moment for the game (and the computer's answer).
+press() { xdotool key "$1"; sleep 0.5; }
+open_about() {
+  click_at "$MAIN" 352 280
+  ABOUT=$(window_named 'О программе')
+  park
+}
+
+# No window manager: nobody but the game itself can give its window the keyboard.
+if [[ $WHAT == nowm ]]; then
+start_xvfb 1024x768x24 || exit 1
+start_game || exit 1
+park
+press space
+now=$(filled_now nowm)
+check "no window manager: Space at once places a digit in cell 1, and the computer answers ($now)" \
+  bash -c "[[ '$now' =~ ^1\ [2-9]$ ]]"
+open_about
+press Return
+check "no window manager: Return presses the About window's OK" about_gone
+press space
+now=$(filled_now nowm-after)
+check "no window manager: after OK, Space makes the next move ($now)" test "$(wc -w <<<"$now")" -eq 4
+report
+exit
+fi
+
+start_x || exit 1
+cases=(
+  "About minimised, restored by activating About|ABOUT|ABOUT"
+  "About minimised, restored through the main window|ABOUT|MAIN"
+  "the main window iconified while About is shown, then restored|MAIN|MAIN"
+)
+IFS='|' read -r what minimise activate <<<"${cases[WHAT]}"
+start_game || exit 1
+park
+press space
+now=$(filled_now first)
+check "openbox: Space on the new main window places a digit ($now)" test "$(wc -w <<<"$now")" -eq 2
+open_about
+xdotool windowminimize --sync "${!minimise}" >/dev/null 2>&1
+sleep 0.3
+wmctrl -i -a "${!activate}"
+sleep 0.5
+check "$what: the About window is shown again" about_shown
+press space
+check "$what: Space presses the About window's OK" about_gone
+press space
+now=$(filled_now after)
+check "$what: then Space makes a move on the main window ($now)" test "$(wc -w <<<"$now")" -eq 4
+show_logs
+report

@@ -8,12 +8,17 @@ failed=0
 ok() { echo "ok: $1"; passed=$((passed + 1)); }
 fail() { echo "FAILED: $1"; failed=$((failed + 1)); }
 
+# run_analyze ARGS...: runs the analysis; sets the caller's out, err and status.
+run_analyze() {
+  out=$("$ANALYZE" "$@" 2>/tmp/position-err.$$)
+  status=$?
+  err=$(cat /tmp/position-err.$$)
+}
+
 # The whole answer for one position: exit status 0, nothing on stderr, exactly the lines expected.
 expect() {
   local board=$1 what=$2 expected=$3 out err status
-  out=$("$ANALYZE" --position "$board" 2>/tmp/position-err.$$)
-  status=$?
-  err=$(cat /tmp/position-err.$$)
+  run_analyze --position "$board"
   if [[ $status -eq 0 && -z "$err" && "$out" == "$expected" ]]; then
     ok "$board: $what"
   else
@@ -120,9 +125,7 @@ if [[ $status -eq 0 && "$out" == "$usage" ]]; then ok "--help prints the usage";
 bad() {
   local what=$1 out err status
   shift
-  out=$("$ANALYZE" "$@" 2>/tmp/position-err.$$)
-  status=$?
-  err=$(cat /tmp/position-err.$$)
+  run_analyze "$@"
   if [[ $status -eq 2 && -z "$out" && $(printf '%s\n' "$err" | wc -l) -eq 1 && "$err" == "ravnosum-analyze: "* ]]; then
     ok "$what: $err"
   else
@@ -154,9 +157,7 @@ bad "an argument after --help" --help extra
 bad_exactly() {
   local what=$1 expected=$2 out err status
   shift 2
-  out=$("$ANALYZE" "$@" 2>/tmp/position-err.$$)
-  status=$?
-  err=$(cat /tmp/position-err.$$)
+  run_analyze "$@"
   if [[ $status -eq 2 && -z "$out" && "$err" == "ravnosum-analyze: $expected" ]]; then
     ok "$what: $err"
   else

@@ -22,6 +22,12 @@ test_packages+=(adwaita-qt6 qt6-gtk-platformtheme gnome-themes-extra)
 # The manual pages are checked under ru_RU.UTF-8 too, where man picks the Russian ones:
 # "test" generates that locale when the machine lacks it.
 test_packages+=(locales)
+# The screen reader a blind player hears the game through, with its speech server and a voice:
+# the accessibility test listens to what Orca says.
+test_packages+=(orca speech-dispatcher espeak-ng)
+# The desktops the end-to-end tests run the game on: GNOME's mutter and KDE's KWin (Wayland, with
+# XWayland, and X11), and the X11 window managers xfwm4, fluxbox and IceWM.
+test_packages+=(mutter kwin-wayland kwin-x11 xwayland xfwm4 fluxbox icewm)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -29,7 +29,9 @@ while [[ -e /tmp/.X11-unix/X$x || -e /tmp/.X$x-lock ]]; do x=$((x + 1)); done
 key=$(mcookie)
 # (The server takes every key in its file, whatever display it is filed under.)
 xauth -q -f "$WORK/server.keys" add :0 . "$key" 2>/dev/null # "creating the file"
-start_xvfb 640x480x24 -auth "$WORK/server.keys" || exit 1
+# -noreset: with no client of its own the server resets when a start's first connection
+# closes, and may refuse the game's second one, which asks why, while it resets.
+start_xvfb 640x480x24 -noreset -auth "$WORK/server.keys" || exit 1
 X=$DISPLAY
 unset DISPLAY
 xauth -q -f "$WORK/right.keys" add "$X" . "$key" 2>/dev/null

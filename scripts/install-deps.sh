@@ -28,6 +28,8 @@ test_packages+=(orca speech-dispatcher espeak-ng)
 # The desktops the end-to-end tests run the game on: GNOME's mutter and KDE's KWin (Wayland, with
 # XWayland, and X11), and the X11 window managers xfwm4, fluxbox and IceWM.
 test_packages+=(mutter kwin-wayland kwin-x11 xwayland xfwm4 fluxbox icewm)
+# KWin's own window frame, Breeze, as a KDE desktop draws it (without it KWin frames nothing).
+test_packages+=(kwin-style-breeze)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

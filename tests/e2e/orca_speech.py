@@ -1,0 +1,117 @@
+"""What Orca said, read from the file speechd/say.sh writes (SPEECH_LOG): one line
+"S <start> <length> <text>" when an utterance starts, "E <start>" when it has been heard to
+its end. An utterance the next one interrupted has no end line: it was cut off.
+Keys go to the X server's focus through xdotool, as a keyboard's do.
+
+Run as a program (orca.sh does): "started" waits for Orca's first words; "listen [KEY]..."
+presses each key and prints what was said after the start and after each key."""
+import os
+import subprocess
+import sys
+import time
+
+WAIT = 30  # seconds for anything to be said, however busy the machine is
+
+
+class Utterance:
+    def __init__(self, start, length, text):
+        self.start, self.length, self.text = start, length, text
+        self.ended = False  # heard to its end
+        self.cut = False  # interrupted by the next utterance
+
+    def __repr__(self):
+        return f"«{self.text}»" + (" (cut off)" if self.cut else "" if self.ended else " (playing)")
+
+
+class Speech:
+    def __init__(self, path=None):
+        self.path = path or os.environ["SPEECH_LOG"]
+        self.said = []  # every utterance so far, in order
+        self.seen = 0  # bytes of the file read
+        self.changed = time.time()  # when the file last grew
+
+    def update(self):
+        with open(self.path, "rb") as f:
+            f.seek(self.seen)
+            data = f.read()
+        # Only whole lines; a line being written is read next time.
+        data = data[:data.rfind(b"\n") + 1]
+        if not data:
+            return
+        self.seen += len(data)
+        self.changed = time.time()
+        for line in data.decode("utf-8", "replace").splitlines():
+            kind, start, rest = (line.split(" ", 2) + ["", ""])[:3]
+            if kind == "S":
+                for u in self.said:  # the module runs one at a time: an unfinished one was cut
+                    if not u.ended:
+                        u.cut = True
+                length, _, text = rest.partition(" ")
+                self.said.append(Utterance(start, float(length or 0), text.strip()))
+            elif kind == "E":
+                for u in self.said:
+                    if u.start == start:
+                        u.ended = True
+
+    def since(self, mark):
+        self.update()
+        return self.said[mark:]
+
+    def mark(self):
+        self.update()
+        return len(self.said)
+
+    def wait_for(self, condition, mark=0, timeout=WAIT):
+        """Waits until an utterance after MARK satisfies CONDITION (a function of its text)
+        and has ended or been cut off; returns it, or None after TIMEOUT."""
+        end = time.time() + timeout
+        while time.time() < end:
+            for u in self.since(mark):
+                if condition(u.text) and (u.ended or u.cut):
+                    return u
+            time.sleep(0.02)
+        return None
+
+    def wait_quiet(self, mark=0, quiet=0.8, timeout=WAIT):
+        """Waits until nothing after MARK is playing and nothing new was said for QUIET s."""
+        begun = time.time()
+        end = begun + timeout
+        while time.time() < end:
+            new = self.since(mark)
+            if all(u.ended or u.cut for u in new) and time.time() - max(self.changed, begun) > quiet:
+                break
+            time.sleep(0.02)
+        return self.since(mark)
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
+
+
+def listen(keys):
+    """Prints what was said since the start, then presses each of KEYS (any iterable) and
+    prints what was said after it, once nothing has been said for a moment."""
+    speech = Speech()
+    mark = 0
+    for key in [None, *keys] if isinstance(keys, list) else _with_start(keys):
+        if key is not None:
+            mark = speech.mark()
+            press(key)
+        said = speech.wait_quiet(mark, quiet=1.5 if key is None else 0.8)
+        print(f"[{key or 'start'}]")
+        for u in said:
+            print(f"  {u}")
+        sys.stdout.flush()
+
+
+def _with_start(keys):
+    yield None
+    yield from keys
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "started":
+        # Orca's first words, «Чтение с экрана включено.», say it listens for the desktop's events.
+        sys.exit(0 if Speech().wait_for(lambda text: True) else 1)
+    if sys.argv[1] == "listen":
+        listen(sys.argv[2:] or (key for line in sys.stdin for key in line.split()))

@@ -1,0 +1,212 @@
+# Shared by the end-to-end tests on the desktops' Wayland compositors: GNOME's mutter, KDE's
+# KWin or weston, each nested in a private Xvfb of the output's size, so that xdotool's keys
+# and clicks there reach the compositor as a person's would and it hands them to its
+# clients, and the X screen shows what the compositor shows. Sourced after checks.sh, not run.
+
+OUTPUT_WIDTH=1280
+OUTPUT_HEIGHT=1024
+MAIN='Игра "Равносум"'
+ABOUT='О программе'
+
+# start_desktop COMPOSITOR [xwayland]: the X server, then COMPOSITOR (mutter, kwin or weston)
+# in it on a socket of its own, exported as WAYLAND_DISPLAY; with "xwayland" also its X
+# server for X11 clients, as XWAYLAND_DISPLAY. DISPLAY stays the outer X server, the one
+# xdotool's input goes to. Each gets 30 s under load; what they said is shown when they fail.
+start_desktop() {
+  COMPOSITOR=$1
+  local x11=${2:-} what=$1 no_x11=(--no-x11)
+  [[ -n $x11 ]] && no_x11=()
+  start_xvfb ${OUTPUT_WIDTH}x${OUTPUT_HEIGHT}x24 || return 1
+  if [[ $COMPOSITOR == weston ]]; then
+    start_weston --backend=x11-backend.so --use-pixman --width=$OUTPUT_WIDTH --height=$OUTPUT_HEIGHT \
+      ${x11:+--xwayland} || return 1
+  else
+    export XDG_RUNTIME_DIR=$WORK/runtime WAYLAND_DISPLAY=wayland-ravnosum XDG_SESSION_TYPE=wayland
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    # The compositors' settings and caches stay in the test's own folder.
+    mkdir -p "$WORK/config" "$WORK/cache" "$WORK/data"
+    local own=(XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" XDG_DATA_HOME="$WORK/data")
+    case $COMPOSITOR in
+      mutter)
+        # GSettings from a key file in the test's folder (its keyboard shortcuts).
+        mkdir -p "$WORK/config/glib-2.0/settings"
+        cat >"$WORK/config/glib-2.0/settings/keyfile" <<'EOF'
+[org/gnome/desktop/wm/keybindings]
+toggle-fullscreen=['<Super>f']
+EOF
+        env "${own[@]}" GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS=${OUTPUT_WIDTH}x$OUTPUT_HEIGHT \
+          mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" "${no_x11[@]}" >"$WORK/mutter.log" 2>&1 &
+        ;;
+      kwin)
+        # KWin's binary carries a file capability that makes it refuse to start outside a
+        # login session; a copy has none. Its name must stay kwin_wayland: KWin loads its
+        # own Qt platform only into a program of that name. The program it starts once it
+        # runs tells which X display its XWayland serves.
+        mkdir -p "$WORK/bin"
+        cp /usr/bin/kwin_wayland "$WORK/bin/kwin_wayland"
+        printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland.display"\nexec sleep infinity\n' "$WORK" >"$WORK/bin/announce"
+        chmod +x "$WORK/bin/announce"
+        env "${own[@]}" QT_LOGGING_RULES="kwin_scripting=true" "$WORK/bin/kwin_wayland" --x11-display "$DISPLAY" \
+          --socket "$WAYLAND_DISPLAY" --width $OUTPUT_WIDTH --height $OUTPUT_HEIGHT \
+          --no-lockscreen ${x11:+--xwayland} "$WORK/bin/announce" >"$WORK/kwin.log" 2>&1 &
+        ;;
+      *) echo "unknown compositor $COMPOSITOR" >&2; return 1 ;;
+    esac
+    WESTON_PID=$! # stopped by finish with the other servers
+    for _ in $(seq 300); do
+      [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && break
+      kill -0 "$WESTON_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ ! -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; then
+      echo "$what did not start:" >&2
+      tail -n 30 "$WORK/$what.log" >&2
+      return 1
+    fi
+  fi
+  XWAYLAND_DISPLAY=
+  if [[ -n $x11 ]]; then
+    for _ in $(seq 300); do
+      case $COMPOSITOR in
+        mutter) XWAYLAND_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/mutter.log") ;;
+        kwin) XWAYLAND_DISPLAY=$(cat "$WORK/xwayland.display" 2>/dev/null) ;;
+        weston) XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log") ;;
+      esac
+      # mutter's XWayland takes clients with the key it wrote into the runtime folder.
+      [[ $COMPOSITOR == mutter ]] && export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+      [[ -n $XWAYLAND_DISPLAY ]] && DISPLAY=$XWAYLAND_DISPLAY xwininfo -root >/dev/null 2>&1 && break
+      XWAYLAND_DISPLAY=
+      sleep 0.1
+    done
+    if [[ -z $XWAYLAND_DISPLAY ]]; then
+      echo "$what started no XWayland:" >&2
+      tail -n 30 "$WORK/$what.log" >&2
+      return 1
+    fi
+  fi
+  # The compositor takes the pointer once it enters its window from outside.
+  xdotool mousemove $((OUTPUT_WIDTH - 1)) $((OUTPUT_HEIGHT - 1)) sleep 0.2 mousemove $((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))
+}
+
+# launch_desktop_game LOG [wayland|xwayland] [VARIABLE=VALUE | -u VARIABLE]...: the game
+# as a native Wayland client, its conversation with the compositor traced into WORK/LOG.log
+# (what it asks for and what it is told), or as an X11 client of XWayland.
+launch_desktop_game() {
+  local log=$1 how=$2
+  shift 2
+  GAME_LOG=$WORK/$log.log
+  if [[ $how == xwayland ]]; then
+    launch_game "$log" DISPLAY="$XWAYLAND_DISPLAY" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$@"
+  else
+    launch_game "$log" -u DISPLAY WAYLAND_DEBUG=client QT_SCALE_FACTOR=1 "$@"
+  fi
+  GAME_HOW=$how
+}
+
+# windows: the game's mapped top-level windows, one a line: "WIDTH HEIGHT TITLE", their
+# client areas. For a Wayland client, read off its trace: the window geometry it last gave
+# each of its toplevels (less the frame Qt draws itself, where it draws one), while the
+# toplevel exists; for an X11 client, the X server's viewable windows of this title.
+windows() {
+  if [[ $GAME_HOW == xwayland ]]; then
+    local id title
+    for title in "$MAIN" "$ABOUT"; do
+      for id in $(DISPLAY=$XWAYLAND_DISPLAY xdotool search --all --onlyvisible --pid "$GAME_PID" --name "^$title\$" 2>/dev/null); do
+        DISPLAY=$XWAYLAND_DISPLAY xwininfo -id "$id" | awk -v t="$title" '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h, t}'
+      done
+    done
+    return
+  fi
+  awk '
+    function id(s) { sub(/^[^@]*@/, "", s); sub(/[^0-9].*/, "", s); return s }
+    # The compositor draws the frames: it answered a decoration request with "server side".
+    $2 ~ /^zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)/ { server_frames = 1 }
+    $2 != "->" { next }
+    $3 ~ /^xdg_surface@[0-9]+\.get_toplevel/ { top = $0; sub(/.*xdg_toplevel@/, "", top); sub(/\).*/, "", top)
+                                              surface[top] = id($3); live[top] = 1; title[top] = "" }
+    $3 ~ /^xdg_toplevel@[0-9]+\.set_title/ { t = $0; sub(/[^(]*\("/, "", t); sub(/"\)$/, "", t); title[id($3)] = t }
+    $3 ~ /^xdg_toplevel@[0-9]+\.destroy/ { delete live[id($3)] }
+    $3 ~ /^xdg_surface@[0-9]+\.set_window_geometry/ { r = $0; sub(/.*\(/, "", r); sub(/\).*/, "", r); geometry[id($3)] = r }
+    END {
+      for (top in live) {
+        if (title[top] == "" || geometry[surface[top]] == "") continue
+        split(geometry[surface[top]], g, /, */)
+        # Qt draws a frame of 3 pixels, with a title bar of 30 on top, unless the compositor does.
+        if (server_frames) print g[3], g[4], title[top]; else print g[3] - 6, g[4] - 33, title[top]
+      }
+    }' "$GAME_LOG"
+}
+
+# window_size TITLE: "WxH" of the game's mapped window of this title, or nothing.
+window_size() { windows | awk -v t="$1" '{ w = $1; h = $2; $1 = $2 = ""; sub(/^  /, "") } $0 == t { print w "x" h; exit }'; }
+
+# wait_window TITLE [gone]: waits up to 30 s for the window to be mapped (or unmapped).
+wait_window() {
+  for _ in $(seq 300); do
+    if [[ -n $(window_size "$1") ]]; then [[ ${2:-} != gone ]] && return 0; else [[ ${2:-} == gone ]] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# grab NAME: the whole X screen, as the compositor shows it, in WORK/NAME.ppm (written
+# uncompressed: a PNG of a nested mutter's shaded background takes seconds); its path printed.
+# The pointer is moved to PARK first.
+grab() {
+  xdotool mousemove $PARK
+  sleep 0.3
+  import -window root "$WORK/$1.ppm"
+  echo "$WORK/$1.ppm"
+}
+
+# frame_on_screen BEFORE AFTER: "LEFT TOP WIDTH HEIGHT" of what differs between two
+# screenshots: a window that appeared between them, with the frame drawn around it.
+frame_on_screen() {
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 10% -format '%@' info: |
+    awk -F'[x+]' '{ print $3, $4, $1, $2 }'
+}
+
+# alive: the game is still running, and never lost its connection to the compositor.
+alive() {
+  kill -0 "$GAME_PID" 2>/dev/null && ! grep -q -E 'protocol error|Wayland connection broke|error [0-9]+: ' "$GAME_LOG"
+}
+
+# end_within SECONDS: waits for the game to end; STATUS is its exit status, or "running" (then
+# it is killed), and SECONDS_TAKEN the time it took since ASKED (an EPOCHREALTIME set when the
+# game was asked to end), or since the call.
+end_within() {
+  local start=${ASKED:-$EPOCHREALTIME}
+  ASKED=
+  for _ in $(seq $(($1 * 100))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.01
+  done
+  SECONDS_TAKEN=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    STATUS=running
+    kill -KILL "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+  else
+    wait "$GAME_PID"
+    STATUS=$?
+  fi
+  GAME_PID=
+}
+
+# kwin_script JAVASCRIPT: runs a script in KWin (its own scripting: the windows it holds,
+# their states); what it prints with print() is returned, a line each.
+kwin_script() {
+  local file=$WORK/script$RANDOM.js id mark=$RANDOM$RANDOM
+  printf 'print("begin %s");\n%s\nprint("end %s");\n' "$mark" "$1" "$mark" >"$file"
+  id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
+    string:"$file" | awk '/int32/ {print $2}')
+  [[ -n $id ]] || return 1
+  dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+  for _ in $(seq 100); do
+    grep -q "js: end $mark" "$WORK/kwin.log" && break
+    sleep 0.05
+  done
+  dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.stop >/dev/null 2>&1
+  sed -n "/js: begin $mark/,/js: end $mark/p" "$WORK/kwin.log" | sed '1d;$d; s/^js: //'
+}

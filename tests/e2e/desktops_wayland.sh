@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# desktops_wayland.sh GAME COMPOSITOR HOW PART: the game on GNOME's or KDE's compositor (mutter
+# or kwin), as a native Wayland client (HOW "wayland") or through XWayland ("xwayland"), with
+# a person's keys and clicks (compositors.sh). PART "play": both windows mapped at their
+# sizes, a whole game by keyboard, About opened with a click and closed with a key, then
+# "Exit" by keyboard. PART "closes": every other way to end the game, each in a start of its
+# own. Every way must end the game within a second with status 0.
+set -u
+GAME=$(realpath "$1")
+COMPOSITOR=$2
+HOW=$3
+PART=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
+in_own_session "$@"
+new_work
+[[ -n ${KEEP_WORK:-} ]] && trap "cp -a \"\$WORK\"/. \"\$KEEP_WORK\"/; finish" EXIT
+source "$here/compositors.sh"
+start_desktop "$COMPOSITOR" $([[ $HOW == xwayland ]] && echo xwayland) || exit 1
+start_atspi
+where="$COMPOSITOR, $HOW"
+PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
+grab empty >/dev/null
+
+# start: the game started and its main window mapped; sets FRAME (the main window as it
+# stands on the screen: left top width height) and CLIENT_X CLIENT_Y (its client area's corner).
+start() {
+  launch_desktop_game "game$1" "$HOW"
+  wait_window "$MAIN" || return 1
+  # Until the window stands drawn: the same frame on two screenshots in a row.
+  local previous= now
+  for _ in $(seq 30); do
+    now=$(frame_on_screen "$WORK/empty.ppm" "$(grab "main$1")")
+    [[ $now == "$previous" ]] && break
+    previous=$now
+  done
+  read -r -a FRAME <<<"$now"
+  # The frame's sides are alike, whatever is above the client area is its title bar.
+  local side=$(((FRAME[2] - 364) / 2))
+  CLIENT_X=$((FRAME[0] + side))
+  CLIENT_Y=$((FRAME[1] + FRAME[3] - 292 - side))
+}
+click() { # click X Y: a left click at a point of the main window's client area
+  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) sleep 0.2 click 1 sleep 0.2 mousemove $PARK
+}
+open_about() {
+  click 352 280 # "?"
+  wait_window "$ABOUT"
+}
+# The main window's close box, at the right end of the title bar drawn above the client area.
+click_close_box() {
+  xdotool mousemove $((FRAME[0] + FRAME[2] - CLOSE_BOX_RIGHT)) $((FRAME[1] + (CLIENT_Y - FRAME[1]) / 2)) sleep 0.2
+  ASKED=$EPOCHREALTIME
+  xdotool click 1
+}
+ended() { # ended HOW: the game ended within a second of being asked, with status 0
+  end_within 5
+  check "$where: $1 ends the game within a second with status 0 ($STATUS, ${SECONDS_TAKEN} s)" \
+    awk -v s="$STATUS" -v t="$SECONDS_TAKEN" 'BEGIN { exit !(s == "0" && t <= 1) }'
+}
+
+case $PART in
+play)
+  if ! start 1; then
+    check "$where: the main window is mapped" false
+  else
+    check "$where: the main window's client area is 364 x 292 ($(window_size "$MAIN"))" \
+      test "$(window_size "$MAIN")" = 364x292
+    check "$where: it stands on the screen, in a frame $((FRAME[2])) x $((FRAME[3])) (${FRAME[*]})" \
+      test "${FRAME[2]:-0}" -ge 364 -a "${FRAME[3]:-0}" -ge 292
+    /usr/bin/python3 "$here/keyboard_game.py" "$GAME_PID"
+    check "$where: a whole game played by keyboard" test $? = 0
+    if open_about; then
+      check "$where: \"?\" opens About, its client area 241 x 208 ($(window_size "$ABOUT"))" \
+        test "$(window_size "$ABOUT")" = 241x208
+      xdotool key Return
+      check "$where: Return presses About's OK and closes About" wait_window "$ABOUT" gone
+    else
+      check "$where: \"?\" opens About" false
+    fi
+    # The keys are the main window's again.
+    /usr/bin/python3 "$here/keyboard_game.py" "$GAME_PID" to "Выход"
+    check "$where: after About, Tab reaches \"Exit\"" test $? = 0
+    ASKED=$EPOCHREALTIME
+    xdotool key space
+    ended "\"Exit\" by keyboard"
+  fi
+  ;;
+closes)
+  # What the compositor draws beside the close box, from the frame's right end.
+  case $COMPOSITOR-$HOW in
+    mutter-wayland) CLOSE_BOX_RIGHT=17 ;; # Qt's own title bar
+    *) CLOSE_BOX_RIGHT=18 ;;
+  esac
+  n=0
+  for way in alt+F4 close-box-with-about sigterm-with-about sigint sighup; do
+    n=$((n + 1))
+    if ! start "$n"; then
+      check "$where: start $n maps the main window" false
+      continue
+    fi
+    case $way in
+      alt+F4) ASKED=$EPOCHREALTIME; xdotool key alt+F4; ended "Alt+F4, the compositor's close" ;;
+      close-box-with-about)
+        open_about || check "$where: About opens before the close box" false
+        click_close_box
+        ended "the main window's close box while About is shown"
+        ;;
+      sigterm-with-about)
+        open_about || check "$where: About opens before SIGTERM" false
+        ASKED=$EPOCHREALTIME
+        kill -TERM "$GAME_PID"
+        ended "SIGTERM while About is shown"
+        ;;
+      sigint) ASKED=$EPOCHREALTIME; kill -INT "$GAME_PID"; ended "SIGINT" ;;
+      sighup) ASKED=$EPOCHREALTIME; kill -HUP "$GAME_PID"; ended "SIGHUP" ;;
+    esac
+  done
+  ;;
+esac
+show_logs
+report

@@ -45,6 +45,8 @@ int main(int, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(RAVNOSUM_APP_ID));
     // A held Space presses the focused button once, as a held key does on any desktop.
     windowsystem::HeldKeysPressOnce();
+    // Whether the window manager tells a window's frame, learnt while the windows are made.
+    windowsystem::AskWindowManagerEarly();
     // Texts that Qt itself shows (the memo's context menu) in Russian, like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

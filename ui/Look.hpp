@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace look {
@@ -182,7 +183,12 @@ inline void CentreOnDesktop(QWidget* window)
     const QRect desk = screen->availableGeometry();
     const QPoint deskTopLeft = screenPixels(desk.topLeft());
     const QPoint deskSize = screenPixels(QPointF(desk.width(), desk.height()));
-    const QMargins frame = windowsystem::FrameExtents(window->windowHandle());
+    // A frame the window manager told of: the client area placed inside it. None told
+    // (or told as nothing, where a window manager draws one all the same): the window
+    // manager is asked to centre its frame around the client area centred alone.
+    const std::optional<QMargins> told = windowsystem::FrameExtents(window->windowHandle());
+    const bool byFrame = told && !told->isNull();
+    const QMargins frame = byFrame ? *told : QMargins();
     const QPoint outer = screenPixels(QPointF(window->width(), window->height())) +
                          QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Until a window has been shown Qt knows no frame and puts the client area at
@@ -195,7 +201,8 @@ inline void CentreOnDesktop(QWidget* window)
         // Given to the created window at once, not when it is shown: showing it
         // then finds it where it should be and leaves the exact pixel alone.
         handle->setPosition(window->pos());
-        windowsystem::PlaceBeforeShown(handle, client);
+        windowsystem::PlaceBeforeShown(
+            handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
     }
 }
 

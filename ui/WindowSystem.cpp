@@ -1,7 +1,10 @@
 // The X11 requests behind a window's frame and place before it is shown and behind held keys, on Qt's own connection.
 #include "WindowSystem.hpp"
 
+#include "NormalHints.hpp"
+
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -21,10 +24,10 @@
 
 namespace {
 
-// How long the window manager gets to answer a frame request: polled every
-// millisecond, at most this often. A window manager that says it answers such
-// requests does so within a millisecond or two.
-constexpr int FrameReplyPolls = 50;
+// How long a window manager that answers frame requests gets to answer one, polled
+// this often; such a window manager answers within a few milliseconds.
+constexpr auto FrameAnswerWait = std::chrono::milliseconds(50);
+constexpr auto FramePollPause = std::chrono::microseconds(200);
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -65,62 +68,176 @@ std::vector<std::uint32_t> Items(xcb_connection_t* c, xcb_window_t window, xcb_a
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// What the program knows of the window manager's answers to frame requests. Some list
+// the request among those they support and never answer it: a window of the program's
+// own, never shown, is asked about as soon as the program is connected, and whether an
+// answer has come by the time a real window is to be placed tells which kind this is,
+// with no wait on the kind that never answers.
+struct FrameQuestion {
+    xcb_connection_t* connection = nullptr; // Qt's, once asked on it
+    xcb_window_t root = XCB_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    xcb_window_t asked = XCB_NONE; // the window asked about, until its answer is known
+    std::optional<xcb_get_property_cookie_t> supported; // _NET_SUPPORTED, asked and not read yet
+    enum class Answers { NotYet, Yes, Never } answers = Answers::NotYet;
+};
+
+FrameQuestion& Question()
+{
+    static FrameQuestion question;
+    return question;
+}
+
+// The root window of the screen Qt shows its windows on: the display's default one.
+xcb_window_t DefaultRoot(xcb_connection_t* c)
+{
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        screen = 0;
+    std::free(host);
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it), --screen)
+        if (screen == 0)
+            return it.data->root;
+    return XCB_NONE;
+}
+
+// Asks the window manager for the frame it will give this window, not shown yet; the
+// answer comes as the window's _NET_FRAME_EXTENTS.
+void RequestFrame(xcb_connection_t* c, const FrameQuestion& q, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = q.request;
+    xcb_send_event(c, 0, q.root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+// Left, right, top, bottom, once the window manager has set them; else nothing.
+std::optional<QMargins> ToldFrame(xcb_connection_t* c, const FrameQuestion& q, xcb_window_t window)
+{
+    const std::vector<std::uint32_t> frame = Items(c, window, q.extents, XCB_ATOM_CARDINAL);
+    if (frame.size() != 4)
+        return std::nullopt;
+    return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
+                    static_cast<int>(frame[3]));
+}
+
+void ForgetAskedWindow(xcb_connection_t* c, FrameQuestion& q)
+{
+    if (q.asked != XCB_NONE)
+        xcb_destroy_window(c, q.asked);
+    q.asked = XCB_NONE;
+}
+
+// Reads what has come back of the early question, without waiting for the window manager.
+void LearnAnswers(xcb_connection_t* c, FrameQuestion& q)
+{
+    if (q.answers != FrameQuestion::Answers::NotYet)
+        return;
+    if (q.supported) {
+        const auto reply = Own(xcb_get_property_reply(c, *q.supported, nullptr));
+        q.supported.reset();
+        const auto* atoms =
+            reply && reply->format == 32 ? static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) : nullptr;
+        const int count = atoms ? xcb_get_property_value_length(reply.get()) / 4 : 0;
+        if (std::find(atoms, atoms + count, q.request) == atoms + count) {
+            q.answers = FrameQuestion::Answers::Never; // not a request this window manager takes
+            ForgetAskedWindow(c, q);
+            return;
+        }
+    }
+    if (ToldFrame(c, q, q.asked)) {
+        q.answers = FrameQuestion::Answers::Yes;
+        ForgetAskedWindow(c, q);
+    }
+}
+
 } // namespace
 
 namespace windowsystem {
 
-QMargins FrameExtents(const QWindow* window)
+void AskWindowManagerEarly()
 {
     xcb_connection_t* c = Connection();
-    if (!c || !window || !window->handle())
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    // One trip to the X server for the window's root and the three names.
-    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(c, id);
+    FrameQuestion& q = Question();
+    if (!c || q.connection == c)
+        return;
+    q = FrameQuestion{};
+    q.connection = c;
+    q.root = DefaultRoot(c);
+    // The one trip to the X server before the question goes out: the three names.
     const xcb_intern_atom_cookie_t requestAsked = AskAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_intern_atom_cookie_t supportedAsked = AskAtom(c, "_NET_SUPPORTED");
     const xcb_intern_atom_cookie_t extentsAsked = AskAtom(c, "_NET_FRAME_EXTENTS");
-    const auto tree = Own(xcb_query_tree_reply(c, treeAsked, nullptr));
-    const xcb_atom_t request = AtomOf(c, requestAsked);
-    const xcb_atom_t supportedAtom = AtomOf(c, supportedAsked);
-    const xcb_atom_t extents = AtomOf(c, extentsAsked);
-    if (!tree)
-        return {};
-    // A second one for what the window manager says it does; none: no such request.
-    const std::vector<std::uint32_t> supported = Items(c, tree->root, supportedAtom, XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end())
-        return {};
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(c, 0, tree->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
-    for (int poll = 0; poll < FrameReplyPolls; ++poll) {
-        // Left, right, top, bottom.
-        const std::vector<std::uint32_t> frame = Items(c, id, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4)
-            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
-                            static_cast<int>(frame[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    q.request = AtomOf(c, requestAsked);
+    const xcb_atom_t supported = AtomOf(c, supportedAsked);
+    q.extents = AtomOf(c, extentsAsked);
+    if (q.root == XCB_NONE || q.request == XCB_ATOM_NONE) {
+        q.answers = FrameQuestion::Answers::Never;
+        return;
     }
-    return {};
+    // What the window manager says it supports is read when a window is placed.
+    q.supported = xcb_get_property(c, 0, q.root, supported, XCB_ATOM_ATOM, 0, 1024);
+    q.asked = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, q.asked, q.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    RequestFrame(c, q, q.asked);
 }
 
-void PlaceBeforeShown(const QWindow* window, QPoint screenPixels)
+std::optional<QMargins> FrameExtents(const QWindow* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->handle())
+        return std::nullopt;
+    AskWindowManagerEarly(); // asked already, unless the program did not
+    FrameQuestion& q = Question();
+    LearnAnswers(c, q);
+    // Not a request it takes, or one it has not answered for the early window by now:
+    // it is left to centre the frame by gravity, with no wait.
+    if (q.answers != FrameQuestion::Answers::Yes)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    RequestFrame(c, q, id);
+    const auto deadline = std::chrono::steady_clock::now() + FrameAnswerWait;
+    for (;;) {
+        if (const std::optional<QMargins> frame = ToldFrame(c, q, id))
+            return frame;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(FramePollPause);
+    }
+    return std::nullopt;
+}
+
+void PlaceBeforeShown(const QWindow* window, QPoint screenPixels, Anchor anchor)
 {
     xcb_connection_t* c = Connection();
     if (!c || !window || !window->handle() || window->isVisible())
         return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (anchor == Anchor::FrameCentred) {
+        // Qt writes the window's size hints again as it maps it: the gravity goes into
+        // that write. Qt says the window is visible just before, in the same call; once
+        // that call is over, Qt's own gravity comes back for its later writes.
+        normalhints::CentreFrameWhenShown(id, screenPixels.x(), screenPixels.y());
+        QObject::connect(
+            window, &QWindow::visibleChanged, window,
+            [window, id](bool) { QTimer::singleShot(0, window, [id] { normalhints::KeepQtGravity(id); }); },
+            Qt::SingleShotConnection);
+    } else {
+        normalhints::KeepQtGravity(id);
+    }
     // Qt's own idea of the position stays the logical one nearest to it, so that
     // showing the window does not move it back.
     const std::uint32_t at[] = {static_cast<std::uint32_t>(screenPixels.x()),
                                 static_cast<std::uint32_t>(screenPixels.y())};
-    xcb_configure_window(c, static_cast<xcb_window_t>(window->winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                         at);
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
     xcb_flush(c);
 }
 

@@ -4,23 +4,37 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <optional>
+
 class QWindow;
 
 namespace windowsystem {
 
+// Asks the window manager, as soon as the program is connected to the X server,
+// whether it tells a window's frame before the window is shown, so that the answer
+// is there by the time the first window is placed; nothing on another window system.
+void AskWindowManagerEarly();
+
 // The frame the window manager will put around a window that is not shown yet,
-// asked of it before the window is mapped; no margins when that cannot be known
-// (no X11, a window not created yet, or a window manager that does not answer
-// such a request). The window must exist with its type and hints, for the
-// window manager to tell which frame it will get. The margins are in the
-// screen's own pixels, whatever Qt's scale factor.
-QMargins FrameExtents(const QWindow* window);
+// asked of it before the window is mapped: the margins it told, in the screen's
+// own pixels whatever Qt's scale factor; nothing when it told nothing in time
+// (no X11, a window not created yet, a window manager that does not take such
+// requests, or one that lists them and does not answer). The window must exist
+// with its type and hints, for the window manager to tell which frame it will get.
+std::optional<QMargins> FrameExtents(const QWindow* window);
+
+// How the window manager is to take the point a window is placed at.
+enum class Anchor {
+    ClientCorner, // the client area's top left corner stands there; the frame goes around it
+    FrameCentred, // the frame's centre stands where the client area's centre would (CenterGravity)
+};
 
 // Puts the client area of a window that is not shown yet at this point of the
 // screen, in the screen's own pixels, which Qt's logical positions reach only
-// at scale 1 (at 2 every second pixel); nothing on another window system. The
-// window's logical position must already be the nearest one to it.
-void PlaceBeforeShown(const QWindow* window, QPoint screenPixels);
+// at scale 1 (at 2 every second pixel), for the window manager to take as the
+// anchor says; nothing on another window system. The window's logical position
+// must already be the nearest one to it.
+void PlaceBeforeShown(const QWindow* window, QPoint screenPixels, Anchor anchor);
 
 // Has the X server send a held key as repeated presses with one release at the
 // end, instead of release-press pairs that Qt must tell from real ones by their

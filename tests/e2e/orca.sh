@@ -7,16 +7,18 @@
 # namespace of its own, where it sees no other Orca of this user (it refuses to start beside
 # one), and is never started with --replace (that kills every Orca of the user).
 #
-#   orca.sh GAME                  the test: orca_play.py plays a whole game and About
+#   orca.sh GAME [game|about]     the test (orca_play.py): the start, then a whole game and
+#                                 a new game, or the About window
 #   orca.sh GAME --listen [KEY]...  presses each KEY (xdotool's names: Tab, shift+Tab, space,
 #                                 Return, Down, KP_Enter...) and prints what Orca said at the
 #                                 start and after each key; with no KEY, reads keys from
 #                                 standard input, one a line
 #
 # ORCA_KEEP=DIR keeps the utterances, Orca's debug log and the servers' logs in DIR.
-# SPEECH_WPM: the rate in words a minute at which each utterance's length is measured
-# (450 by default, a fast listener's rate: long enough for an utterance that the next one
-# interrupts to be seen cut off, short enough for a quick test).
+# SPEECH_WPM: the rate in words a minute at which each utterance's length is measured:
+# 900 by default, about five times Orca's own, so that the test is quick and an utterance the
+# next one interrupts (Orca's events of one key come within milliseconds) is still seen cut
+# off; SPEECH_WPM=175 hears the game at Orca's default rate.
 set -u
 GAME=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -75,7 +77,7 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # speech-dispatcher with the test's configuration, on its socket in the runtime folder,
 # where Orca looks for it.
-export SPEECH_LOG=$WORK/utterances SPEECH_SAY=$here/speechd/say.sh SPEECH_WPM=${SPEECH_WPM:-450}
+export SPEECH_LOG=$WORK/utterances SPEECH_SAY=$here/speechd/say.sh SPEECH_WPM=${SPEECH_WPM:-900}
 : >"$SPEECH_LOG"
 speech-dispatcher --run-single --config-dir "$here/speechd" --timeout 0 >"$WORK/speechd.log" 2>&1 &
 SPEECH_PID=$!
@@ -109,7 +111,7 @@ export GAME_PID
 if [[ ${2:-} == --listen ]]; then
   /usr/bin/python3 "$here/orca_speech.py" listen "${@:3}"
 else
-  /usr/bin/python3 "$here/orca_play.py"
+  /usr/bin/python3 "$here/orca_play.py" "${2:-game}"
 fi
 status=$?
 [[ $status -ne 0 ]] && failed=1 && show_logs

@@ -1,0 +1,462 @@
+"""What a blind player hears from Orca (orca.sh starts it all): one whole game played by the
+keyboard alone, a new game opened by the computer, and the About window. After each key
+the test reads from the accessibility tree what the game did (the focus, the cells, the
+line sum, the result), as the screen shows it, and checks that Orca said it: the digit and
+cell of the player's move and of the computer's reply, the line sum once known, the result
+in the window's words, the new focus; each complete, once, and nothing of an earlier turn."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+from e2e_support import check, find_app, finish, until
+from orca_speech import Speech, press
+
+CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
+# Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
+PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая"}
+
+began = time.time()
+speech = Speech()
+game_pid = int(os.environ["GAME_PID"])
+app = find_app(os.environ["GAME_NAME"], pid=game_pid)
+check(app is not None, "the game shows up in the accessibility tree")
+if app is None:
+    finish()
+# Every property read live from the game: this process runs no loop for the events that keep
+# AT-SPI's cache of names and states up to date, so a cached name could be a move old.
+app.set_cache_mask(Atspi.Cache.NONE)
+
+# How long to wait for something to be said; shorter once something was not, so that a game
+# that says nothing fails in a few seconds instead of waiting out every step.
+patience = 10.0
+
+
+def words(text):
+    """A text as heard: its words in lower case, punctuation and its spoken names left out."""
+    return " ".join(w for w in re.findall(r"\w+", text.lower().replace("ё", "е")) if w not in PUNCTUATION)
+
+
+def contains(utterance_words, phrase_words):
+    return f" {phrase_words} " in f" {utterance_words} "
+
+
+def names(u):
+    return words(u.text)
+
+
+def states(acc):
+    try:
+        return acc.getState()
+    except Exception:
+        return None
+
+
+# Every control of each window, walked once (a walk of the tree takes a while over D-Bus);
+# the About window's controls are made when it is first shown, so a window is walked again
+# when what is looked for is not found.
+controls_of = {}
+
+
+def controls(window, fresh=False):
+    key = window.path
+    if fresh or key not in controls_of:
+        try:
+            controls_of[key] = pyatspi.utils.findAllDescendants(window, lambda a: True)
+        except Exception:
+            controls_of[key] = []
+    return controls_of[key]
+
+
+def descendants(pred, window=None):
+    return [a for a in controls(window or main_window()) if pred(a)]
+
+
+def active_window():
+    for window in app:
+        s = states(window)
+        if s is not None and s.contains(pyatspi.STATE_ACTIVE):
+            return window
+    return None
+
+
+def focused():
+    """The control with the keyboard's focus, in the active window."""
+    window = active_window()
+    if window is None:
+        return None
+    for fresh in (False, True):
+        found = [a for a in controls(window, fresh) if states(a) is not None and states(a).contains(pyatspi.STATE_FOCUSED)]
+        if found:
+            # The deepest one with a name: a text field's inner part may say it has the focus too.
+            named = [f for f in found if name(f)]
+            return (named or found)[-1]
+    return None
+
+
+def role(acc):
+    try:
+        return acc.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(acc):
+    try:
+        return acc.name or ""
+    except Exception:
+        return ""
+
+
+def main_window():
+    return app[0]
+
+
+def extents(acc):
+    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def digit_button(acc):
+    """(digit, row, column) of a digit button from where it stands on the board, or None."""
+    if acc is None or role(acc) != "push button" or not same(window_of(acc), main_window()):
+        return None
+    try:
+        w, b = extents(main_window()), extents(acc)
+    except Exception:
+        return None
+    x, y = b.x - w.x, b.y - w.y
+    if not (0 <= x < 3 * CELL_PITCH and 0 <= y < 3 * CELL_PITCH):
+        return None
+    col, row = x // CELL_PITCH + 1, y // CELL_PITCH + 1
+    kx, ky = (x % CELL_PITCH - PAD_INSET) // KEY_PITCH, (y % CELL_PITCH - PAD_INSET) // KEY_PITCH
+    return 3 * ky + kx + 1, row, col
+
+
+cells = []
+
+
+def board():
+    """{(row, column): digit} of the filled cells, read from the cells' accessible names
+    (their row, column and digit, in that order), and the cell marked as the computer's move."""
+    if not cells:
+        cells.extend(descendants(lambda a: name(a).startswith("Клетка")))
+    filled, computers = {}, None
+    for cell in cells:
+        numbers = [int(n) for n in re.findall(r"\d+", name(cell))]
+        if len(numbers) == 3:
+            filled[numbers[0], numbers[1]] = numbers[2]
+            if "последний ход компьютера" in name(cell):
+                computers = (numbers[0], numbers[1])
+    return filled, computers
+
+
+fields = {}
+
+
+def field(caption):
+    """What a side field shows after its caption ("Сумма", "Результат"): '' while unknown."""
+    if caption not in fields:
+        fields[caption] = descendants(lambda a: name(a).startswith(caption))
+    found = sorted((name(a) for a in fields[caption]), key=len)
+    value = found[-1][len(caption):].strip(" :,") if found else ""
+    return "" if value in ("?", "пока нет") else value
+
+
+def game_over():
+    return field("Результат") != ""
+
+
+def said_after(mark, wanted, what):
+    """Waits until every phrase of WANTED (word strings) is in an utterance after MARK that
+    has been heard to its end or cut off; returns the utterances after MARK."""
+    global patience
+
+    def all_heard():
+        done = [u for u in speech.since(mark) if u.ended or u.cut]
+        return all(any(contains(names(u), w) for u in done) for w in wanted)
+
+    ok = until(all_heard, timeout=patience, interval=0.02)
+    if not ok:
+        patience = 4.0
+    said = speech.since(mark)
+    print(f"  {time.time() - began:4.1f} s, heard after {what}: {said}", flush=True)
+    return said
+
+
+def one_complete(said, phrase, what):
+    """Checks that PHRASE was said in exactly one utterance, heard to its end; returns its index."""
+    having = [i for i, u in enumerate(said) if contains(names(u), phrase)]
+    check(len(having) == 1, f"{what}: «{phrase}» said once ({len(having)} times)")
+    if having:
+        check(said[having[0]].ended, f"{what}: «{phrase}» heard to its end, not cut off")
+        return having[0]
+    return None
+
+
+def no_colon(said, what):
+    spoken = [u.text for u in said if re.search(r"двоеточие|тире", u.text)]
+    check(not spoken, f"{what}: no colon or dash spoken {spoken}")
+
+
+def move_words(digit, row, col):
+    return f"{digit} в ряд {row} столбец {col}"
+
+
+def focus_words(acc):
+    return words(name(acc))
+
+
+def key_then_focus(key, what):
+    """Presses KEY and checks that the name of the control the focus lands on is said, and
+    for a digit its own digit and cell (from where the button stands)."""
+    before = focused()
+    mark = speech.mark()
+    press(key)
+
+    def moved():
+        f = focused()
+        return f if f is not None and (key == "space" or not same(f, before)) else None
+    now = until(moved, timeout=10)
+    said = said_after(mark, [focus_words(now)] if now is not None else [], what)
+    check(now is not None and any(contains(names(u), focus_words(now)) for u in said),
+          f"{what}: the focused control's name is said ({name(now)!r})")
+    no_colon(said, what)
+    button = digit_button(now)
+    if button:
+        digit, row, col = button
+        check(any(re.search(rf"\b{digit}\b.*\b(ряд|строка) {row} столбец {col}\b", names(u)) for u in said),
+              f"{what}: the focused digit's own digit and cell are said ({digit}, ряд {row}, столбец {col})")
+    return now, said
+
+
+def window_of(acc):
+    """The top-level window holding ACC."""
+    try:
+        while acc is not None and acc.parent is not None and role(acc.parent) != "application":
+            acc = acc.parent
+    except Exception:
+        return None
+    return acc
+
+
+def same(a, b):
+    try:
+        return a is not None and b is not None and a.path == b.path
+    except Exception:
+        return False
+
+
+def hear_start():
+    """The start: the window, its title and its role, then the focused control."""
+    until(focused, timeout=30)
+    start_focus = focused()
+    said = said_after(0, [focus_words(start_focus)] if start_focus else [], "the start")
+    titled = [i for i, u in enumerate(said) if "равносум" in names(u)]
+    check(titled and "рамка" in names(said[titled[0]]), "the start: the window's title is said with its role «рамка»")
+    check(titled and start_focus is not None and
+          any(contains(names(u), focus_words(start_focus)) for u in said[titled[0]:]),
+          "the start: the focused control is said after the window")
+    no_colon(said, "the start")
+
+
+def play_game():
+    """One whole game: Space on the focused digit, with a Tab first on the second move."""
+    placed = []  # (digit, row, column) of every move so far, for what would be stale
+    turn = 0
+    while not game_over() and turn < 9:
+        turn += 1
+        if turn == 2:
+            # Tab to the next free digit, back with Shift+Tab when Tab left the board.
+            now, _ = key_then_focus("Tab", f"move {turn}, Tab")
+            if not digit_button(now):
+                key_then_focus("shift+Tab", f"move {turn}, Shift+Tab")
+        mine = digit_button(focused())
+        check(mine is not None, f"move {turn}: the focus is on a digit ({name(focused())!r})")
+        if mine is None:
+            break
+        placed += press_digit(turn, mine, placed)
+    check(game_over(), f"the game ended by the keyboard alone ({field('Результат')!r})")
+    return placed
+
+
+def press_digit(turn, mine, placed):
+    """Space on the digit MINE: what the board shows then is what must be heard. Returns
+    the moves made."""
+    digit, row, col = mine
+    before, _ = board()
+    sum_before = field("Сумма")
+    mark = speech.mark()
+    press("space")
+    what = f"move {turn}, {digit} to ряд {row}, столбец {col}"
+
+    def settled():
+        filled, computers = board()
+        if (row, col) not in filled:
+            return None
+        if game_over() or (computers is not None and computers not in before and computers != (row, col)):
+            return filled, computers
+        return None
+    state = until(settled, timeout=10)
+    check(state is not None, f"{what}: the board shows the move, and the computer's reply or the end")
+    if state is None:
+        return [mine]
+    filled, computers = state
+    check(filled.get((row, col)) == digit, f"{what}: the cell holds the digit pressed")
+    reply = None
+    if computers is not None and computers not in before and computers != (row, col):
+        reply = (filled[computers], *computers)
+    total, result = field("Сумма"), field("Результат")
+    now = until(focused, timeout=5)
+    wanted = [move_words(*mine)] + ([move_words(*reply)] if reply else [])
+    if total and not sum_before:
+        wanted.append(f"сумма {words(total)}")
+    if result:
+        wanted.append(words(result))
+    focus_now = focus_words(now) if now is not None else None
+    said = said_after(mark, wanted + ([focus_now] if focus_now else []), what)
+
+    at_mine = one_complete(said, move_words(*mine), f"{what}: the player's move")
+    if reply:
+        at_reply = one_complete(said, move_words(*reply), f"{what}: the computer's reply {reply}")
+        if at_mine is not None and at_reply is not None:
+            order = at_mine < at_reply or (at_mine == at_reply and names(said[at_mine]).index(move_words(*mine)) <
+                                           names(said[at_mine]).index(move_words(*reply)))
+            check(order, f"{what}: the player's move is said before the computer's reply")
+    if total and not sum_before:
+        one_complete(said, f"сумма {words(total)}", f"{what}: the line sum, now known")
+    if result:
+        one_complete(said, words(result), f"{what}: the result, as the window shows it ({result})")
+    if focus_now:
+        check(any(contains(names(u), focus_now) for u in said), f"{what}: the new focus is said ({name(now)!r})")
+    stale = [u.text for u in said for m in placed if contains(names(u), move_words(*m))]
+    check(not stale, f"{what}: nothing of an earlier turn is said {stale}")
+    texts = [names(u) for u in said]
+    check(len(texts) == len(set(texts)), f"{what}: nothing is said twice")
+    no_colon(said, what)
+    return [mine] + ([reply] if reply else [])
+
+
+def new_game_button(acc):
+    return role(acc) == "push button" and re.search(r"new game|новая игра", words(name(acc)))
+
+
+def new_game(placed):
+    """A new game opened by the computer: the box cleared, then New Game."""
+    for _ in range(6):
+        now, _ = key_then_focus("Tab", "to the box «Вы делаете первый ход»")
+        if role(now) == "check box":
+            break
+    check(role(now) == "check box", "the check box is reached by Tab")
+    if role(now) == "check box" and states(now).contains(pyatspi.STATE_CHECKED):
+        mark = speech.mark()
+        press("space")
+        until(lambda: not states(now).contains(pyatspi.STATE_CHECKED), timeout=10)
+        said = said_after(mark, ["не отмечено"], "Space on the check box")
+        check(any(contains(names(u), "не отмечено") for u in said), "the box is said cleared")
+    for _ in range(6):
+        now, _ = key_then_focus("Tab", "to New Game")
+        if new_game_button(now):
+            break
+    check(new_game_button(now), f"New Game is reached by Tab ({name(now)!r})")
+    check("new game" in words(name(now)),
+          f"New Game's name holds its caption, as a sighted helper reads it ({name(now)!r})")
+    mark = speech.mark()
+    press("space")
+    opening = until(lambda: (lambda b: b if len(b[0]) == 1 else None)(board()), timeout=10)
+    check(opening is not None, "New Game: the computer opens the game on the board")
+    wanted = ["новая игра"]
+    if opening:
+        (cell, digit), = opening[0].items()
+        wanted.append(move_words(digit, *cell))
+    said = said_after(mark, wanted, "New Game")
+    one_complete(said, "новая игра", "New Game: a new game is announced")
+    if opening:
+        one_complete(said, move_words(digit, *cell), f"New Game: the computer's opening move ({digit} to {cell})")
+    stale = [u.text for u in said for m in placed if contains(names(u), move_words(*m))]
+    check(not stale, f"New Game: nothing of the last game is said {stale}")
+    no_colon(said, "New Game")
+
+
+def about_button(acc):
+    return "о программе" in words(name(acc)) and same(window_of(acc), main_window())
+
+
+def about_focus():
+    f = focused()
+    return f if f is not None and window_of(f) is not None and not same(window_of(f), main_window()) else None
+
+
+def about():
+    """About: reached from the first digit with Shift+Tab, opened with Space; its title and
+    role, the rules line by line with the Down arrow, the links as links, OK."""
+    for _ in range(4):
+        now, _ = key_then_focus("shift+Tab", "to About")
+        if about_button(now):
+            break
+    by_keyboard = about_button(now)
+    check(by_keyboard, f"the About button is reached by the keyboard ({name(now)!r})")
+    mark = speech.mark()
+    if by_keyboard:
+        press("space")
+    else:  # clicked instead, to hear About all the same
+        w = extents(main_window())
+        subprocess.run(["xdotool", "mousemove", str(w.x + 352), str(w.y + 280), "click", "1"], check=True)
+    inside = until(about_focus, timeout=10)
+    said = said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), "opening About")
+    titled = [u for u in said if "о программе" in names(u)]
+    check(any("диалог" in names(u) for u in titled), "About: its title is said with its role «диалог»")
+    check(inside is not None and any(contains(names(u), focus_words(inside)) for u in said),
+          f"About: the focused control is said ({name(inside)!r})")
+
+    # The rules, line by line with the Down arrow.
+    for _ in range(4):
+        now, _ = key_then_focus("Tab", "to the rules")
+        if role(now) in ("text", "paragraph", "entry"):
+            break
+    rules = now if role(now) in ("text", "paragraph", "entry") else None
+    check(rules is not None, "About: the rules' field is reached by Tab")
+    if rules is not None:
+        text = rules.queryText()
+        lines = []
+        for n in range(3):
+            offset = text.caretOffset
+            mark = speech.mark()
+            press("Down")
+            until(lambda: text.caretOffset != offset, timeout=5)
+            line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+            said = said_after(mark, [words(line)] if words(line) else [], f"Down {n + 1} in the rules")
+            check(text.caretOffset > offset and words(line) and
+                  any(contains(names(u), words(line)) and u.ended for u in said),
+                  f"About: Down {n + 1} reads the next line of the rules, to its end ({line!r})")
+            lines.append(line)
+        check(len(set(lines)) == len(lines), "About: each Down reads a new line")
+
+    # The links, as links, and OK.
+    links = []
+    for _ in range(5):
+        now, said = key_then_focus("Tab", "through About")
+        if role(now) == "link" or any("ссылка" in names(u) for u in said):
+            links.append((name(now), [u.text for u in said]))
+        if role(now) == "push button":
+            break
+    check(len(links) == 2 and all(any("ссылка" in words(t) for t in s) for _, s in links),
+          f"About: both links are reached by Tab and said as links {links}")
+    check(role(now) == "push button" and "ok" in words(name(now)), f"About: OK is reached by Tab ({name(now)!r})")
+    if role(now) == "push button":
+        now, said = key_then_focus("space", "OK")
+        check(now is not None and same(window_of(now), main_window()),
+              f"OK closes About, the focus is back in the game, and its name is said ({name(now)!r})")
+
+
+# "game": the start, a whole game and a new game; "about": the start and About.
+part = sys.argv[1] if len(sys.argv) > 1 else "game"
+hear_start()
+if part == "game":
+    new_game(play_game())
+else:
+    about()
+finish()

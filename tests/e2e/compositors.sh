@@ -1,7 +1,7 @@
 # Shared by the end-to-end tests on the desktops' Wayland compositors: GNOME's mutter, KDE's
-# KWin or weston, each nested in a private Xvfb of the output's size, so that xdotool's keys
-# and clicks there reach the compositor as a person's would and it hands them to its
-# clients, and the X screen shows what the compositor shows. Sourced after checks.sh, not run.
+# KWin or weston, each nested in a private Xvfb, so that xdotool's keys and clicks there reach
+# the compositor as a person's would and it hands them to its clients, and the X screen shows
+# what the compositor shows, at its origin. Sourced after checks.sh, not run.
 
 OUTPUT_WIDTH=1280
 OUTPUT_HEIGHT=1024
@@ -16,7 +16,9 @@ start_desktop() {
   COMPOSITOR=$1
   local x11=${2:-} what=$1 no_x11=(--no-x11)
   [[ -n $x11 ]] && no_x11=()
-  start_xvfb ${OUTPUT_WIDTH}x${OUTPUT_HEIGHT}x24 || return 1
+  # Larger than the compositor's window, which lies at its origin (no window manager), so
+  # that the pointer can enter that window from outside: weston follows it only from then on.
+  start_xvfb $((OUTPUT_WIDTH + 100))x$((OUTPUT_HEIGHT + 100))x24 || return 1
   if [[ $COMPOSITOR == weston ]]; then
     start_weston --backend=x11-backend.so --use-pixman --width=$OUTPUT_WIDTH --height=$OUTPUT_HEIGHT \
       ${x11:+--xwayland} || return 1
@@ -86,8 +88,24 @@ EOF
     fi
   fi
   # The compositor takes the pointer once it enters its window from outside.
-  xdotool mousemove $((OUTPUT_WIDTH - 1)) $((OUTPUT_HEIGHT - 1)) sleep 0.2 mousemove $((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))
+  xdotool mousemove $((OUTPUT_WIDTH + 50)) $((OUTPUT_HEIGHT + 50)) sleep 0.2 mousemove $((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))
 }
+
+# finish_desktop: the ending of a test that started a desktop. The game goes first, then
+# the compositor gets 2 s to end (mutter with XWayland at times waits half a minute on its
+# way out), and is killed if it has not; finish stops the rest.
+finish_desktop() {
+  [[ -n $GAME_PID ]] && kill -KILL "$GAME_PID" 2>/dev/null
+  if [[ -n ${WESTON_PID:-} ]] && kill "$WESTON_PID" 2>/dev/null; then
+    for _ in $(seq 20); do
+      kill -0 "$WESTON_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$WESTON_PID" 2>/dev/null
+  fi
+  finish
+}
+trap finish_desktop EXIT
 
 # launch_desktop_game LOG [wayland|xwayland] [VARIABLE=VALUE | -u VARIABLE]...: the game
 # as a native Wayland client, its conversation with the compositor traced into WORK/LOG.log
@@ -120,8 +138,11 @@ windows() {
   fi
   awk '
     function id(s) { sub(/^[^@]*@/, "", s); sub(/[^0-9].*/, "", s); return s }
+    # Each line starts with a time stamp in brackets, padded with spaces, and an arrow
+    # for a request: the fields are taken after them.
+    { sub(/^\[[^]]*\] */, ""); sent = sub(/^-> /, ""); $0 = "- " (sent ? "->" : "<-") " " $0 }
     # The compositor draws the frames: it answered a decoration request with "server side".
-    $2 ~ /^zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)/ { server_frames = 1 }
+    $3 ~ /^zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)/ { server_frames = 1 }
     $2 != "->" { next }
     $3 ~ /^xdg_surface@[0-9]+\.get_toplevel/ { top = $0; sub(/.*xdg_toplevel@/, "", top); sub(/\).*/, "", top)
                                               surface[top] = id($3); live[top] = 1; title[top] = "" }
@@ -161,9 +182,13 @@ grab() {
 }
 
 # frame_on_screen BEFORE AFTER: "LEFT TOP WIDTH HEIGHT" of what differs between two
-# screenshots: a window that appeared between them, with the frame drawn around it.
+# screenshots: a window that appeared between them, with the frame drawn around it. Under
+# weston its panel (and the clock on it) is left out: no window is placed there.
 frame_on_screen() {
-  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 10% -format '%@' info: |
+  local panel=0
+  [[ $COMPOSITOR == weston ]] && panel=32
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 10% \
+    -fill black -draw "rectangle 0,0 $OUTPUT_WIDTH,$panel" -format '%@' info: |
     awk -F'[x+]' '{ print $3, $4, $1, $2 }'
 }
 
@@ -195,15 +220,16 @@ end_within() {
 }
 
 # kwin_script JAVASCRIPT: runs a script in KWin (its own scripting: the windows it holds,
-# their states); what it prints with print() is returned, a line each.
+# their states), which calls done() when it has finished; what it prints with print() is
+# returned, a line each. It gets 10 s.
 kwin_script() {
   local file=$WORK/script$RANDOM.js id mark=$RANDOM$RANDOM
-  printf 'print("begin %s");\n%s\nprint("end %s");\n' "$mark" "$1" "$mark" >"$file"
+  printf 'function done() { print("end %s"); }\nprint("begin %s");\n%s\n' "$mark" "$mark" "$1" >"$file"
   id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
     string:"$file" | awk '/int32/ {print $2}')
   [[ -n $id ]] || return 1
   dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     grep -q "js: end $mark" "$WORK/kwin.log" && break
     sleep 0.05
   done

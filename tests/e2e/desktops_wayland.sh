@@ -14,8 +14,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/checks.sh"
 in_own_session "$@"
 new_work
-[[ -n ${KEEP_WORK:-} ]] && trap "cp -a \"\$WORK\"/. \"\$KEEP_WORK\"/; finish" EXIT
 source "$here/compositors.sh"
+[[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
 start_desktop "$COMPOSITOR" $([[ $HOW == xwayland ]] && echo xwayland) || exit 1
 start_atspi
 where="$COMPOSITOR, $HOW"
@@ -80,7 +80,7 @@ play)
     fi
     # The keys are the main window's again.
     /usr/bin/python3 "$here/keyboard_game.py" "$GAME_PID" to "Выход"
-    check "$where: after About, Tab reaches \"Exit\"" test $? = 0
+    check "$where: after About, Shift+Tab reaches \"Exit\"" test $? = 0
     ASKED=$EPOCHREALTIME
     xdotool key space
     ended "\"Exit\" by keyboard"

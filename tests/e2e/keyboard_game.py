@@ -4,7 +4,8 @@ in DISPLAY, with no window named, to where the keyboard's focus is (there a comp
 them and hands them to the game); what they did is read back through AT-SPI.
 
   keyboard_game.py PID          the game of process PID, on the board it shows at the start
-  keyboard_game.py PID to NAME  Tab alone, until the control named NAME has the focus
+  keyboard_game.py PID to NAME  Shift+Tab alone (backwards, which from the board is shorter), until
+                                the control named NAME has the focus
 """
 import subprocess
 import sys
@@ -37,9 +38,10 @@ if sys.argv[2:3] == ["to"]:
         now = focused(app)
         if now == sys.argv[3]:
             break
-        key("Tab")
-        until(lambda: focused(app) != now, timeout=5, interval=0.02)
-    check(focused(app) == sys.argv[3], f"Tab brings the focus to {sys.argv[3]}: {focused(app)}")
+        key("shift+Tab")
+        if not until(lambda: focused(app) != now, timeout=5, interval=0.02):
+            break  # the keys do not reach the game
+    check(focused(app) == sys.argv[3], f"Shift+Tab brings the focus to {sys.argv[3]}: {focused(app)}")
     finish()
 cells = starting(app, "label", "Клетка: ")
 result = starting(app, "label", "Результат: ")

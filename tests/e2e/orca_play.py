@@ -141,9 +141,21 @@ cells = []
 
 def board():
     """{(row, column): digit} of the filled cells, read from the cells' accessible names
-    (their row, column and digit, in that order), and the cell marked as the computer's move."""
+    (their row, column and digit, in that order), and the cell marked as the computer's move.
+    The names are read one by one, and the game may move between two reads: the board is
+    read until two readings agree."""
     if not cells:
         cells.extend(descendants(lambda a: name(a).startswith("Клетка")))
+    last = None
+    for _ in range(10):
+        now = board_once()
+        if now == last:
+            break
+        last = now
+    return now
+
+
+def board_once():
     filled, computers = {}, None
     for cell in cells:
         numbers = [int(n) for n in re.findall(r"\d+", name(cell))]
@@ -366,7 +378,8 @@ def new_game(placed):
           f"New Game's name holds its caption, as a sighted helper reads it ({name(now)!r})")
     mark = speech.mark()
     press("space")
-    opening = until(lambda: (lambda b: b if len(b[0]) == 1 else None)(board()), timeout=10)
+    # One digit on the board, marked as the computer's.
+    opening = until(lambda: (lambda b: b if len(b[0]) == 1 and b[1] in b[0] else None)(board()), timeout=10)
     check(opening is not None, "New Game: the computer opens the game on the board")
     wanted = ["новая игра"]
     if opening:

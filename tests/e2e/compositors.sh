@@ -28,7 +28,8 @@ start_desktop() {
     unset QT_QPA_PLATFORM
     # The compositors' settings and caches stay in the test's own folder.
     mkdir -p "$WORK/config" "$WORK/cache" "$WORK/data"
-    local own=(XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" XDG_DATA_HOME="$WORK/data")
+    # Mesa's software renderer on one thread: the suite runs many compositors side by side.
+    local own=(XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" XDG_DATA_HOME="$WORK/data" LP_NUM_THREADS=1)
     case $COMPOSITOR in
       mutter)
         # GSettings from a key file in the test's folder (its keyboard shortcuts).

@@ -7,13 +7,13 @@ them and hands them to the game); what they did is read back through AT-SPI.
   keyboard_game.py PID to NAME  Shift+Tab alone (backwards, which from the board is shorter), until
                                 the control named NAME has the focus
 """
+import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, starting, until
+from e2e_support import check, find_game, finish, until
 
 KEYS_PER_MOVE = 100  # a Tab past every other control of the window and back, with room to spare
 
@@ -27,55 +27,79 @@ def focused(app):
     return found.name if found is not None else ""
 
 
+# The accessible names, read loosely: a digit button says its digit and its cell ("Цифра 5 в
+# клетку: строка 2, столбец 2", or "5, ряд 2, столбец 2"), a cell its place and digit once
+# filled ("Клетка: строка 2, столбец 2, цифра 5", or "Клетка, ряд 2, столбец 2, 5"), the result
+# field its heading and the result.
+DIGIT = re.compile(r"^(Цифра )?[1-9]\b")
+PLACE = re.compile(r"(строка|ряд) [1-3], столбец [1-3]")
+FILLED = re.compile(r"(строка|ряд) [1-3], столбец [1-3], (цифра )?[1-9]\b")
+RESULTS = ("Вы выиграли", "Вы проиграли", "Ничья")
+
+
+def is_digit(name):
+    return bool(DIGIT.match(name)) and bool(PLACE.search(name))
+
+
 def filled(cells):
-    return sorted(c.name for c in cells if ", цифра " in c.name)
+    return sorted(c.name for c in cells if FILLED.search(c.name))
+
+
+def outcome(field):
+    return next((r for r in RESULTS if r in field.name), None)
 
 
 pid = int(sys.argv[1])
 app = find_game("ravnosum", pid=pid)
 if sys.argv[2:3] == ["to"]:
+    target = sys.argv[3].lower()
     for _ in range(KEYS_PER_MOVE):
         now = focused(app)
-        if now == sys.argv[3]:
+        if target in now.lower():
             break
         key("shift+Tab")
         if not until(lambda: focused(app) != now, timeout=5, interval=0.02):
             break  # the keys do not reach the game
-    check(focused(app) == sys.argv[3], f"Shift+Tab brings the focus to {sys.argv[3]}: {focused(app)}")
+    check(target in focused(app).lower(), f"Shift+Tab brings the focus to {sys.argv[3]}: {focused(app)}")
     finish()
-cells = starting(app, "label", "Клетка: ")
-result = starting(app, "label", "Результат: ")
+def called(prefix):
+    """The controls, of any role, whose accessible name starts with PREFIX."""
+    return pyatspi.utils.findAllDescendants(app, lambda a: (a.name or "").startswith(prefix))
+
+
+cells = [c for c in called("Клетка") if PLACE.search(c.name)]
+# The field, not its heading: the name goes on after the heading's word.
+result = [f for f in called("Результат") if len(f.name.rstrip(":")) > len("Результат")]
 check(len(cells) == 9 and len(result) == 1, f"the nine cells and the result are listed ({len(cells)}, {len(result)})")
 if len(cells) != 9 or len(result) != 1:
     finish()
-check(until(lambda: focused(app).startswith("Цифра ")), f"a digit button has the focus at the start: {focused(app)}")
-check(not filled(cells) and result[0].name == "Результат: ?", f"the board starts empty: {filled(cells)}")
+check(until(lambda: is_digit(focused(app))), f"a digit button has the focus at the start: {focused(app)}")
+check(not filled(cells) and not outcome(result[0]), f"the board starts empty: {filled(cells)}, {result[0].name}")
 
 moves = keys = 0
 unanswered = []
-while result[0].name == "Результат: ?" and keys < 9 * KEYS_PER_MOVE:
+while not outcome(result[0]) and keys < 9 * KEYS_PER_MOVE:
     now = focused(app)
-    if not now.startswith("Цифра "):
+    if not is_digit(now):
         before = now
         key("Tab")
         keys += 1
         until(lambda: focused(app) != before, timeout=5, interval=0.02)
         continue
-    # "Цифра 5 в клетку: строка 2, столбец 2": the cell this press fills.
-    place = now.split(": ", 1)[1]
+    place = PLACE.search(now)[0]  # the cell this press fills
     board = filled(cells)
     key("space")
     keys += 1
     moves += 1
     # The move shows, and then the computer's reply or the end of the game.
     answered = until(lambda: any(place in c for c in filled(cells))
-                     and (len(filled(cells)) >= len(board) + 2 or result[0].name != "Результат: ?"),
+                     and (len(filled(cells)) >= len(board) + 2 or outcome(result[0])),
                      timeout=10, interval=0.02)
     if not answered:
         unanswered.append(now)
         break
 
 check(not unanswered, f"every Space on a digit button placed its digit, the computer answering: {unanswered}")
-check(result[0].name in ("Результат: Вы выиграли", "Результат: Вы проиграли", "Результат: Ничья"),
+check(outcome(result[0]) is not None,
       f"the game ended with a result after {moves} moves and {keys} keys: {result[0].name}, {filled(cells)}")
 finish()

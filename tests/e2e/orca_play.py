@@ -389,7 +389,9 @@ def new_game(placed):
     one_complete(said, "новая игра", "New Game: a new game is announced")
     if opening:
         one_complete(said, move_words(digit, *cell), f"New Game: the computer's opening move ({digit} to {cell})")
-    stale = [u.text for u in said for m in placed if contains(names(u), move_words(*m))]
+    # The last game's moves, but for one the computer happens to open this game with.
+    old = [m for m in placed if not opening or m != (digit, *cell)]
+    stale = [u.text for u in said for m in old if contains(names(u), move_words(*m))]
     check(not stale, f"New Game: nothing of the last game is said {stale}")
     no_colon(said, "New Game")
 

@@ -18,7 +18,8 @@ from orca_speech import Speech, press
 
 CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
 # Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
-PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая"}
+PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
+               "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
 
 began = time.time()
 speech = Speech()
@@ -32,8 +33,10 @@ if app is None:
 app.set_cache_mask(Atspi.Cache.NONE)
 
 # How long to wait for something to be said; shorter once something was not, so that a game
-# that says nothing fails in a few seconds instead of waiting out every step.
-patience = 10.0
+# that says nothing fails in a few seconds instead of waiting out every step. Longer when the
+# speech is slower than the test's own rate (SPEECH_WPM, 900 words a minute).
+slowness = max(1.0, 900 / float(os.environ.get("SPEECH_WPM", "900")))
+patience = 10.0 * slowness
 
 
 def words(text):
@@ -193,7 +196,7 @@ def said_after(mark, wanted, what):
 
     ok = until(all_heard, timeout=patience, interval=0.02)
     if not ok:
-        patience = 4.0
+        patience = 4.0 * slowness
     said = speech.since(mark)
     print(f"  {time.time() - began:4.1f} s, heard after {what}: {said}", flush=True)
     return said

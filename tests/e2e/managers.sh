@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# managers.sh GAME MANAGER WINDOW_TIMES: the game under one of the X11 window managers people
+# use (the table below), with its stock settings in a home of its own, on an X server of its
+# own (1280 x 1024): both windows centred by their outer frame on the desktop the manager
+# leaves free (its panels left out), within a pixel; the keyboard at work on the new main
+# window; About opened with a click and closed with a key, and the keyboard at work again
+# after it; a close request ending the game with status 0. And the game does not wait for
+# the window manager: each window is handed to it a few milliseconds after it is made, as
+# under openbox, also where the manager leaves a question about its frame unanswered.
+set -u
+GAME=$1
+MANAGER=$2
+WINDOW_TIMES=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/checks.sh"
+in_own_session "$@"
+source "$here/x11.sh"
+
+# Each manager as it starts on a desktop, and what it does that bears on the game. All but
+# KWin tell the desktop they leave free (_NET_WORKAREA); KWin leaves the whole screen.
+tells_free=yes
+case $MANAGER in
+  openbox) manager=(openbox) ;; # tells a window's frame before it is shown; its centre gravity is off by the frame's corner
+  xfwm4) manager=(xfwm4) ;; # tells the frame; centre gravity exact
+  fluxbox) manager=(fluxbox) ;; # lists the frame request and never answers it; centre gravity exact; its toolbar takes the bottom
+  icewm) manager=(icewm) ;; # tells the frame; takes centre gravity as north-west; its taskbar takes the bottom
+  mutter) manager=(mutter --x11) ;; # tells the frame, as none for a window with Motif hints (About), then draws one; centre gravity exact
+  kwin_x11) manager=(kwin_x11) tells_free=no ;; # takes no frame request; centre gravity exact
+  *) echo "unknown window manager $MANAGER" >&2; exit 2 ;;
+esac
+# How long a window may take from its creation until the window manager takes it in: under
+# openbox 3-10 ms, more on a busy machine; a game that waited for an answer that never comes
+# took over 50 ms. The faster of the two windows is held to it, which a busy moment spares.
+QUICK_MS=30
+
+# A home, settings and runtime folder of the test's own, and the D-Bus session's services
+# (xfwm4's settings daemon, KWin's) started with this display and home.
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache \
+  XDG_DATA_HOME=$WORK/home/.local/share XDG_RUNTIME_DIR=$WORK/runtime GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# -noreset: the checks below connect and leave before the manager has connected, and a
+# server that resets as its last client leaves may refuse the manager meanwhile.
+start_xvfb 1280x1024x24 -noreset || exit 1
+dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_RUNTIME_DIR \
+  GSETTINGS_BACKEND >/dev/null 2>&1
+QT_QPA_PLATFORM=xcb "${manager[@]}" >"$WORK/$MANAGER.log" 2>&1 &
+WM_PID=$!
+# The manager goes first, while its X server still runs: fluxbox, ended together with its
+# server, can stay stuck for good. One that does not end within 5 s is killed.
+stop_manager() {
+  [[ -n $WM_PID ]] || return 0
+  kill "$WM_PID" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$WM_PID" 2>/dev/null
+  wait "$WM_PID" 2>/dev/null
+  WM_PID=
+}
+TIMES_PID=
+trap 'kill $TIMES_PID 2>/dev/null; stop_manager; finish' EXIT
+# Up once it names itself and, where it does, has told the desktop it leaves free.
+for _ in $(seq 300); do
+  if wmctrl -m >/dev/null 2>&1; then
+    [[ $tells_free == no ]] && break
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
+  fi
+  kill -0 "$WM_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if ! wmctrl -m >/dev/null 2>&1; then
+  echo "$MANAGER did not start:" >&2
+  tail -n 30 "$WORK/$MANAGER.log" >&2
+  exit 1
+fi
+sleep 0.5
+
+# The desktop the manager leaves free, the whole screen where it tells none: "left top width height".
+work_area() {
+  if xprop -root _NET_WORKAREA | grep -q =; then
+    xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4
+  else
+    xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print 0, 0, w, h}'
+  fi
+}
+
+# The window as it stands on the screen, with the frame its manager put around it: the
+# manager's window that holds it, border included (xwininfo's corner is the border's):
+# "left top width height".
+outer_frame() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for _ in $(seq 10); do
+    parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')
+    [[ -z $parent || $((parent)) -eq $((root)) ]] && break
+    window=$parent
+  done
+  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^  Width/ {w=$2} /^  Height/ {h=$2} /Border width/ {b=$3}
+    END {print x, y, w + 2 * b, h + 2 * b}'
+}
+
+# frame_centred WINDOW: the window's frame stands in the middle of the free desktop, within a
+# pixel (a frame of odd size cannot stand closer than half a pixel).
+frame_centred() {
+  local x y w h ax ay aw ah dx dy
+  read -r x y w h < <(outer_frame "$1")
+  read -r ax ay aw ah < <(work_area)
+  # Twice the offset of the frame's centre from the desktop's, in whole pixels.
+  dx=$((2 * (x - ax) + w - aw))
+  dy=$((2 * (y - ay) + h - ah))
+  echo "frame at $x,$y, $w x $h, on a free desktop at $ax,$ay, $aw x $ah:" \
+    "$(awk -v dx=$dx -v dy=$dy 'BEGIN {printf "%.1f,%.1f", dx / 2, dy / 2}') off centre"
+  [[ ${dx#-} -le 2 && ${dy#-} -le 2 ]]
+}
+
+about_gone() { ! is_mapped "$ABOUT"; }
+park() { xdotool mousemove 5 5; sleep 0.2; }
+# press KEY: the key, to wherever the keyboard's focus is, then a moment for the game.
+press() { xdotool key "$1"; sleep 0.5; }
+# moves NAME: how many cells are filled, read off a screenshot (as PPM: PNG takes seconds to
+# write of mutter's noisy background).
+moves() {
+  import -window root "$WORK/$1.ppm"
+  wc -w <<<"$(filled_cells "$WORK/$1.ppm")"
+}
+
+"$WINDOW_TIMES" 2 60 >"$WORK/times" 2>&1 &
+TIMES_PID=$!
+for _ in $(seq 100); do
+  grep -q ready "$WORK/times" && break
+  sleep 0.1
+done
+start_game || { show_logs; exit 1; }
+check "$MANAGER: the main window's frame is centred on the free desktop" frame_centred "$MAIN"
+park
+press space
+check "$MANAGER: Space on the new main window places a digit, and the computer answers" test "$(moves first)" -eq 2
+click_at "$MAIN" 352 280
+ABOUT=$(window_named 'О программе')
+check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
+if [[ -n $ABOUT ]]; then
+  sleep 0.3
+  check "$MANAGER: the About window's frame is centred on the free desktop" frame_centred "$ABOUT"
+  park
+  press space
+  check "$MANAGER: Space presses the About window's OK" about_gone
+  press space
+  check "$MANAGER: then Space makes the next move on the main window" test "$(moves after)" -eq 4
+fi
+
+# The time from each window's creation until the manager took it in.
+wait "$TIMES_PID"
+mapfile -t times < <(grep -v '^ready' "$WORK/times")
+echo "created until taken in, ms: ${times[*]//$'\t'/: }"
+fastest=$(printf '%s\n' "${times[@]}" | cut -f2 | sort -n | head -n1)
+check "$MANAGER: both windows are taken in by the manager (${#times[@]} of 2)" test "${#times[@]}" -eq 2
+check "$MANAGER: the faster window is handed to the manager within $QUICK_MS ms (${fastest:-none})" \
+  awk -v t="${fastest:-1e9}" -v limit=$QUICK_MS 'BEGIN {exit !(t < limit)}'
+
+wmctrl -i -c "$MAIN"
+wait_game
+check "$MANAGER: a close request ends the game with status $STATUS" test "$STATUS" = 0
+show_logs
+report

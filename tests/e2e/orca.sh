@@ -51,6 +51,11 @@ stop_orca() {
 
 ending() {
   stop_orca
+  # Orca's own account, when something was not heard: the events it passed over.
+  if [[ $failed -ne 0 && -s $WORK/orca-debug.txt ]]; then
+    echo "Orca's debug log: $(grep -c 'accessible-name for' "$WORK/orca-debug.txt") name changes;" \
+      "$(grep -c 'Ignoring event type due to role' "$WORK/orca-debug.txt") events ignored for their role"
+  fi
   [[ -n $SPEECH_PID ]] && kill "$SPEECH_PID" 2>/dev/null
   if [[ -n ${ORCA_KEEP:-} ]]; then
     mkdir -p "$ORCA_KEEP"

@@ -8,6 +8,9 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Does what a click does: for a screen reader's "press" on the link.
+    void Click() { emit clicked(); }
+
 signals:
     // The left button was pressed and released over the label.
     void clicked();

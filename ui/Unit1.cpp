@@ -1,6 +1,8 @@
 // The main window: builds the controls where they belong, mirrors the rules after every action.
 #include "Unit1.hpp"
 
+#include "AccessibleRoles.hpp"
+#include "Announcer.hpp"
 #include "FixedSize.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QToolButton>
 #include <QWindow>
 
@@ -38,6 +41,9 @@ constexpr int SideWidth = 89;
 constexpr int SideHeight = 25;
 constexpr int LabelHeight = 13;
 constexpr int FirstMarkLabel = 3; // the mark of cell c is Label(c + 2)
+// Bare window face between the check box and "?", where the unseen controls sit.
+constexpr QPoint AnnouncerAt(200, 280);
+constexpr QPoint BoardSummaryAt(202, 280);
 
 // While the main window is blocked: what the window system hands to it of the
 // pointer, the keys, touch and pen, stopped before Qt passes it on to a control.
@@ -95,16 +101,76 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& t
     return button;
 }
 
-// Where a cell stands, as the accessible names say it; made once, read on every move.
+// Where a cell stands, as the accessible names say it ("ряд 1, столбец 2"); made once,
+// read on every move. A screen reader speaks no comma, but would speak a colon or a dash.
 const QString& Place(int cell)
 {
     static const auto places = [] {
         rules::OneBased<QString, rules::CellCount> texts;
         for (int c = 1; c <= rules::CellCount; ++c)
-            texts[c] = QStringLiteral("строка %1, столбец %2").arg(rules::RowOf(c)).arg(rules::ColOf(c));
+            texts[c] = QStringLiteral("ряд %1, столбец %2").arg(rules::RowOf(c)).arg(rules::ColOf(c));
         return texts;
     }();
     return places[cell];
+}
+
+// The rules' digits of every cell, as they were before an action.
+using Board = rules::OneBased<int, rules::CellCount>;
+
+Board BoardNow()
+{
+    Board board{};
+    for (int c = 1; c <= rules::CellCount; ++c)
+        board[c] = rules::CellValue(c);
+    return board;
+}
+
+// The cell, other than SKIP, that was empty in BEFORE and holds a digit now; 0 if none.
+int NewlyFilled(const Board& before, int skip)
+{
+    for (int c = 1; c <= rules::CellCount; ++c)
+        if (c != skip && before[c] == 0 && rules::CellValue(c) != 0)
+            return c;
+    return 0;
+}
+
+QString ComputerPlaced(int cell)
+{
+    return QStringLiteral("Компьютер поставил %1 в %2.").arg(rules::CellValue(cell)).arg(Place(cell));
+}
+
+// A field's caption, and whether it still shows that nothing is known yet.
+QString Caption(int panel) { return look::Text(rules::Panels[panel].Caption); }
+bool Unknown(int panel) { return rules::Panels[panel].Caption == rules::UnknownText; }
+
+// The board in words, for the status line: whose turn or the result, the digits not
+// yet placed, each row's cells, the line sum.
+QString BoardInWords()
+{
+    static const QString rows[] = {QStringLiteral("Первый ряд"), QStringLiteral("Второй ряд"),
+                                   QStringLiteral("Третий ряд")};
+    QString text;
+    if (!Unknown(rules::ResultPanel))
+        text = QStringLiteral("Игра окончена. ") + Caption(rules::ResultPanel) + QStringLiteral(".");
+    else
+        text = rules::ComputerTurn ? QStringLiteral("Ход компьютера.") : QStringLiteral("Ваш ход.");
+    QStringList free;
+    for (int d = 1; d <= rules::DigitCount; ++d)
+        if (!rules::UsedDigits[static_cast<std::size_t>(d)])
+            free << QString::number(d);
+    text += free.isEmpty() ? QStringLiteral(" Свободных цифр нет.")
+                           : QStringLiteral(" Свободные цифры ") + free.join(QStringLiteral(", ")) + QLatin1Char('.');
+    for (int r = 1; r <= rules::Side; ++r) {
+        text += QLatin1Char(' ') + rows[r - 1];
+        for (int k = 1; k <= rules::Side; ++k) {
+            const int digit = rules::Cells[r][k];
+            text += digit ? QStringLiteral(", ") + QString::number(digit) : QStringLiteral(", пусто");
+        }
+        text += QLatin1Char('.');
+    }
+    text += Unknown(rules::LineSumPanel) ? QStringLiteral(" Сумма пока не известна.")
+                                         : QStringLiteral(" Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.');
+    return text;
 }
 
 // Gives a control a new accessible name and tells a screen reader, which may
@@ -123,7 +189,10 @@ void Rename(QWidget* widget, const QString& name)
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    accessibleroles::Install();
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
+    // Its title as a screen reader says it: the quotes would be spoken («кавычка»).
+    setAccessibleName(QStringLiteral("Игра Равносум"));
     setFixedSize(ClientWidth, ClientHeight);
     setWindowIcon(look::AppIcon(devicePixelRatioF()));
     setBackgroundRole(QPalette::Button);
@@ -164,7 +233,7 @@ TForm1::TForm1()
             const int number = rules::ButtonNumber(c, d);
             QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
                                              QStringLiteral("Button%1").arg(number));
-            button->setAccessibleName(QStringLiteral("Цифра %1 в клетку: %2").arg(d).arg(Place(c)));
+            button->setAccessibleName(QString::number(d) + QStringLiteral(", ") + Place(c));
             connect(button, &QPushButton::clicked, this, [this, c, d] { DigitButtonClick(c, d); });
             DigitButtonControls[c][d] = button;
         }
@@ -175,16 +244,18 @@ TForm1::TForm1()
 
     Button82 = MakeButton(this, QRect(SideLeft, 8, SideWidth, SideHeight), QStringLiteral("New Game"), sideFont,
                           QStringLiteral("Button82"));
-    Button82->setAccessibleName(QStringLiteral("Новая игра"));
+    Button82->setAccessibleName(QStringLiteral("New Game, новая игра"));
     connect(Button82, &QPushButton::clicked, this, &TForm1::Button82Click);
     Button83 = MakeButton(this, QRect(SideLeft, 40, SideWidth, SideHeight), QStringLiteral("Exit"), sideFont,
                           QStringLiteral("Button83"));
-    Button83->setAccessibleName(QStringLiteral("Выход"));
+    Button83->setAccessibleName(QStringLiteral("Exit, выход"));
     connect(Button83, &QPushButton::clicked, this, &TForm1::Button83Click);
 
     Label2 = MakeHeading(this, SideLeft, 176, QStringLiteral("Сумма:"), QStringLiteral("Label2"));
+    Label2->setAccessibleName(QStringLiteral("Сумма"));
     Panel11 = MakePanel(this, QRect(SideLeft, 192, SideWidth, SideHeight), sideFont, QStringLiteral("Panel11"));
     Label1 = MakeHeading(this, SideLeft, 226, QStringLiteral("Результат:"), QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("Результат"));
     Panel10 = MakePanel(this, QRect(SideLeft, 240, SideWidth, SideHeight), sideFont, QStringLiteral("Panel10"));
 
     CheckBox1 = new QCheckBox(QStringLiteral("Вы делаете первый ход"), this);
@@ -211,6 +282,9 @@ TForm1::TForm1()
     SpeedButton1->setAccessibleName(QStringLiteral("О программе"));
     SpeedButton1->setToolTip(QStringLiteral("О программе"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+
+    Announcements = new Announcer(this, AnnouncerAt, QStringLiteral("Announcements"));
+    BoardSummary = new StatusLine(this, BoardSummaryAt, QStringLiteral("BoardSummary"));
 
     // The keyboard runs through the pads cell by cell, then the side controls.
     QWidget* previous = Button(1);
@@ -279,29 +353,51 @@ void TForm1::TakeKeyboard()
 
 void TForm1::ShowState()
 {
+    // The focused button is brought up to date last: when it goes, Qt moves the focus
+    // once, straight to the next button that is still there, instead of through every
+    // button of a pad that is going too. A screen reader hears one focus change, and is
+    // not flooded with events into dropping the announcement that follows.
+    const QWidget* focus = focusWidget();
+    int focusedCell = 0;
+    int focusedDigit = 0;
+    const auto mirror = [this](int c, int d) {
+        DigitButtonControls[c][d]->setVisible(rules::DigitButtons[c][d].Visible);
+        DigitButtonControls[c][d]->setEnabled(rules::DigitButtons[c][d].Enabled);
+    };
     for (int c = 1; c <= rules::CellCount; ++c) {
         for (int d = 1; d <= rules::DigitCount; ++d) {
-            const rules::DigitButton& state = rules::DigitButtons[c][d];
-            QPushButton* button = DigitButtonControls[c][d];
-            button->setVisible(state.Visible);
-            button->setEnabled(state.Enabled);
+            if (DigitButtonControls[c][d] == focus) {
+                focusedCell = c;
+                focusedDigit = d;
+            } else {
+                mirror(c, d);
+            }
         }
+    }
+    if (focusedCell)
+        mirror(focusedCell, focusedDigit);
+    for (int c = 1; c <= rules::CellCount; ++c) {
         CellPanels[c]->setText(look::Text(rules::Panels[c].Caption));
         const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
         MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setVisible(computersMove);
         // The name says the digit only once the cell is filled: an empty cell's
         // caption may still hold the last game's digit under its pad.
         const int digit = rules::CellValue(c);
-        QString name = QStringLiteral("Клетка: ") + Place(c);
-        name += digit ? QStringLiteral(", цифра ") + QChar(u'0' + digit) : QStringLiteral(", пусто");
+        QString name = QStringLiteral("Клетка, ") + Place(c);
+        name += digit ? QStringLiteral(", ") + QChar(u'0' + digit) : QStringLiteral(", пусто");
         if (computersMove)
             name += QStringLiteral(", последний ход компьютера");
         Rename(CellPanels[c], name);
     }
     Panel10->setText(look::Text(rules::Panels[rules::ResultPanel].Caption));
     Panel11->setText(look::Text(rules::Panels[rules::LineSumPanel].Caption));
-    Rename(Panel10, Label1->text() + QLatin1Char(' ') + Panel10->text());
-    Rename(Panel11, Label2->text() + QLatin1Char(' ') + Panel11->text());
+    // "Результат, Вы выиграли", "Сумма, 15"; a "?" is said in words.
+    const QString unknown = QStringLiteral(", пока нет");
+    Rename(Panel10, Label1->accessibleName() +
+                        (Unknown(rules::ResultPanel) ? unknown : QStringLiteral(", ") + Panel10->text()));
+    Rename(Panel11, Label2->accessibleName() +
+                        (Unknown(rules::LineSumPanel) ? unknown : QStringLiteral(", ") + Panel11->text()));
+    BoardSummary->SetText(BoardInWords());
 }
 
 void TForm1::DigitButtonClick(int cell, int digit)
@@ -312,8 +408,20 @@ void TForm1::DigitButtonClick(int cell, int digit)
     // through the accessibility interface, which no event filter sees.
     if (InputBlocked || !rules::DigitButtons[cell][digit].Enabled)
         return;
+    const Board before = BoardNow();
+    const bool sumKnown = !Unknown(rules::LineSumPanel);
     rules::PlaceDigit(cell, digit);
     ShowState();
+    // Said after the window shows the move, so a screen reader first names the
+    // control the focus moved on to, then this, whole.
+    QString said = QStringLiteral("Вы поставили %1 в %2.").arg(digit).arg(Place(cell));
+    if (const int reply = NewlyFilled(before, cell))
+        said += QLatin1Char(' ') + ComputerPlaced(reply);
+    if (!sumKnown && !Unknown(rules::LineSumPanel))
+        said += QStringLiteral(" Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.');
+    if (!Unknown(rules::ResultPanel))
+        said += QLatin1Char(' ') + Caption(rules::ResultPanel) + QLatin1Char('.');
+    Announcements->Say(said);
 }
 
 void TForm1::Button82Click()
@@ -322,6 +430,11 @@ void TForm1::Button82Click()
         return;
     rules::NewGame(CheckBox1->isChecked());
     ShowState();
+    QString said = QStringLiteral("Новая игра.");
+    if (const int opening = NewlyFilled(Board{}, 0))
+        said += QLatin1Char(' ') + ComputerPlaced(opening);
+    said += QStringLiteral(" Ваш ход.");
+    Announcements->Say(said);
 }
 
 void TForm1::Button83Click()

@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
+class Announcer;
 class QCheckBox;
 class QLabel;
+class StatusLine;
 class QPushButton;
 class QToolButton;
 
@@ -49,6 +51,10 @@ public:
     QLabel* Panel11 = nullptr;         // the line-sum field
     QLabel* Label2 = nullptr;          // "Сумма:"
     QToolButton* SpeedButton1 = nullptr; // "?": opens the About window
+
+    // Unseen, for a screen reader: what the last action did, and the board in words.
+    Announcer* Announcements = nullptr;
+    StatusLine* BoardSummary = nullptr;
 
 signals:
     // "?" was pressed: the About window is to be shown.

@@ -2,6 +2,7 @@
 #include "Unit2.hpp"
 
 #include "AboutConfig.hpp"
+#include "AccessibleRoles.hpp"
 #include "ClickLabel.hpp"
 #include "FixedSize.hpp"
 #include "Look.hpp"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -68,6 +70,7 @@ Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QStri
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    accessibleroles::Install();
     setWindowTitle(QStringLiteral("О программе"));
     setFixedSize(ClientWidth, ClientHeight);
     // The title bar holds the caption alone: an empty icon of its own, else the
@@ -84,11 +87,16 @@ void TForm2::MakeControls()
         return;
     Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
+    // The names a screen reader speaks hold no colon, which it would say aloud.
+    // Nor quotes: Orca says «левая кавычка ёлочка».
+    QString author = QString::fromUtf8(about::Author);
+    author.remove(QRegularExpression(QStringLiteral("[«»\"„“”]")));
+    Label1->setAccessibleName(QStringLiteral("Автор ") + author);
     Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"), true);
-    Label2->setAccessibleName(QStringLiteral("Сайт автора: ") + Label2->text());
+    Label2->setAccessibleName(QStringLiteral("Сайт автора ") + Label2->text());
     connect(Label2, &ClickLabel::clicked, this, &TForm2::Label2Click);
     Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"), true);
-    Label3->setAccessibleName(QStringLiteral("Почта автора: ") + Label3->text());
+    Label3->setAccessibleName(QStringLiteral("Почта автора ") + Label3->text());
     connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -96,7 +104,7 @@ void TForm2::MakeControls()
     Button1->setGeometry(160, 176, 75, 25);
     // Outside a dialog class Return and Enter would not press a focused button.
     Button1->setAutoDefault(true);
-    Button1->setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
+    Button1->setAccessibleName(QStringLiteral("OK, закрыть окно О программе"));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Memo1 = new QPlainTextEdit(this);
@@ -108,6 +116,10 @@ void TForm2::MakeControls()
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     Memo1->setAccessibleName(QStringLiteral("Правила игры"));
     Memo1->setReadOnly(true);
+    // A caret the keyboard moves line by line, so that a screen reader reads the line it
+    // reaches; drawn zero pixels wide, so the memo looks as a read-only memo always did.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setCursorWidth(0);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,7 +5,10 @@ import sys
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, pump, starting
+from e2e_support import check, find_game, finish, matching, pump, starting
+
+# A digit button is named by its digit and its cell: "5, ряд 2, столбец 2".
+DIGIT = r"[1-9], ряд [1-3], столбец [1-3]"
 
 renamed = []
 pyatspi.Registry.registerEventListener(
@@ -13,11 +16,11 @@ pyatspi.Registry.registerEventListener(
 
 app = find_game(sys.argv[1], timeout=15)
 
-digits = starting(app, "push button", "Цифра ")
+digits = matching(app, "push button", DIGIT)
 check(len(digits) == 81, f"81 digit buttons are listed by name ({len(digits)})")
-centre = [b for b in digits if b.name == "Цифра 5 в клетку: строка 2, столбец 2"]
+centre = [b for b in digits if b.name == "5, ряд 2, столбец 2"]
 check(len(centre) == 1, "the centre's 5 is found by its name")
-cells = starting(app, "label", "Клетка: ")
+cells = starting(app, "label", "Клетка, ")
 check(len(cells) == 9, f"the nine cells are listed ({len(cells)})")
 
 if centre:
@@ -27,9 +30,9 @@ if centre:
     action.doAction(names.index("Press") if "Press" in names else 0)
 pump(1.5)
 
-filled = [c.name for c in cells if ", цифра " in c.name]
+filled = [c.name for c in cells if ", пусто" not in c.name]
 check(len(filled) == 2, f"two cells are filled: {filled}")
-check("Клетка: строка 2, столбец 2, цифра 5" in filled, "the centre holds the 5")
+check("Клетка, ряд 2, столбец 2, 5" in filled, "the centre holds the 5")
 reply = [n for n in filled if n.endswith(", последний ход компьютера")]
 check(len(reply) == 1, f"the computer's reply is marked as its move: {reply}")
 check(any(n.endswith(", последний ход компьютера") for n in renamed),

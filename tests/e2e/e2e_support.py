@@ -1,6 +1,7 @@
 """Shared by the end-to-end tests that read the game through AT-SPI: counting checks and
 the closing line, waiting for a condition or for events, and finding the game and its
 controls in the accessibility tree. Run with /usr/bin/python3, which has pyatspi."""
+import re
 import sys
 import time
 
@@ -87,6 +88,12 @@ def find_game(name, timeout=WAIT, pid=None):
 def named(app, role, name):
     """The controls of this role whose accessible name is NAME."""
     return pyatspi.utils.findAllDescendants(app, lambda a: a.getRoleName() == role and (a.name or "") == name)
+
+
+def matching(app, role, pattern):
+    """The controls of this role whose whole accessible name matches the regular expression PATTERN."""
+    return pyatspi.utils.findAllDescendants(
+        app, lambda a: a.getRoleName() == role and re.fullmatch(pattern, a.name or "") is not None)
 
 
 def starting(app, role, prefix):

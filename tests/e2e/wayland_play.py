@@ -12,9 +12,12 @@ import time
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, named, starting, until
+from e2e_support import check, find_game, finish, matching, named, starting, until
 
-MAIN = 'Игра "Равносум"'
+MAIN = 'Игра "Равносум"'  # the title
+MAIN_NAME = "Игра Равносум"  # what a screen reader calls the window (no quotes to read out)
+# A digit button is named by its digit and its cell: "5, ряд 2, столбец 2".
+DIGIT = r"[1-9], ряд [1-3], столбец [1-3]"
 ABOUT = "О программе"
 
 
@@ -51,7 +54,7 @@ def showing(app, title):
 
 
 def filled(cells):
-    return sorted(c.name for c in cells if ", цифра " in c.name)
+    return sorted(c.name for c in cells if ", пусто" not in c.name)
 
 
 mode, pid = sys.argv[1], int(sys.argv[2])
@@ -61,7 +64,7 @@ main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",
       f"the main window is an xdg toplevel of the game's own process on the compositor: {main}")
 check(main and main[0][2] == (364, 292), f"its client area is 364 x 292 on the compositor: {main and main[0][2]}")
-frame = [w for w in app if w.name == MAIN]
+frame = [w for w in app if w.name == MAIN_NAME]
 extents = frame[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS) if frame else None
 check(extents is not None and (extents.width, extents.height) == (364, 292),
       f"the game reports the same client size: {extents}")
@@ -73,20 +76,20 @@ if mode == "about":
     check(until(lambda: ABOUT in titles(pid)), "About is shown")
     finish()
 
-digits = starting(app, "push button", "Цифра ")
+digits = matching(app, "push button", DIGIT)
 check(len(digits) == 81, f"81 digit buttons are listed by name ({len(digits)})")
-cells = starting(app, "label", "Клетка: ")
+cells = starting(app, "label", "Клетка, ")
 check(len(cells) == 9, f"the nine cells are listed ({len(cells)})")
-new_game = named(app, "push button", "Новая игра")
-exit_button = named(app, "push button", "Выход")
+new_game = named(app, "push button", "New Game, новая игра")
+exit_button = named(app, "push button", "Exit, выход")
 check(len(new_game) == 1 and len(exit_button) == 1, "\"New Game\" and \"Exit\" are found by their names")
-centre = [b for b in digits if b.name == "Цифра 5 в клетку: строка 2, столбец 2"]
+centre = [b for b in digits if b.name == "5, ряд 2, столбец 2"]
 if not (about_button and centre and len(cells) == 9 and new_game and exit_button):
     finish()
 
 press(centre[0])
 after_move = until(lambda: (lambda f: f if len(f) == 2 else None)(filled(cells)))
-check(after_move and "Клетка: строка 2, столбец 2, цифра 5" in after_move,
+check(after_move and "Клетка, ряд 2, столбец 2, 5" in after_move,
       f"a digit press gets the computer's reply, two cells filled: {filled(cells)}")
 
 press(about_button[0])
@@ -107,7 +110,7 @@ time.sleep(1.5)
 check(filled(cells) == board, f"the board is unchanged by presses while About is shown: {filled(cells)}")
 check(showing(app, ABOUT) and titles(pid) == [ABOUT, MAIN], f"both windows are still open: {titles(pid)}")
 
-ok = named(app, "push button", "Закрыть окно «О программе»")
+ok = named(app, "push button", "OK, закрыть окно О программе")
 check(len(ok) == 1, "OK is found by its name")
 if ok:
     press(ok[0])

@@ -85,7 +85,13 @@ class Speech:
 
 
 def press(key):
-    subprocess.run(["xdotool", "key", key], check=True)
+    """An xdotool key name, or "click:X,Y": a left click at that point of the active window."""
+    if key.startswith("click:"):
+        x, y = (int(v) for v in key[6:].split(","))
+        window = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+    else:
+        subprocess.run(["xdotool", "key", key], check=True)
 
 
 def listen(keys):

@@ -7,7 +7,9 @@
 // xcb_icccm_set_wm_normal_hints through the dynamic linker, and the game's executable
 // exports a function of that name (see CMakeLists.txt), which the linker finds first:
 // it writes the same property the library would, with the gravity and position asked
-// for a window that is waiting to be shown.
+// for a window that is waiting to be shown. Once the window manager has placed the
+// window, Qt's own hints go back: they tell the window manager how to take Qt's later
+// moves, and where the window is to stand when it is hidden and shown again.
 #include "NormalHints.hpp"
 
 #include <xcb/xcb.h>
@@ -35,9 +37,12 @@ constexpr std::uint32_t HasWinGravity = 1u << 9; // PWinGravity
 struct Pending {
     std::uint32_t window;
     std::int32_t x, y;
+    xcb_connection_t* connection = nullptr; // Qt's, once it has written the hints
+    SizeHints qtHints{};                    // the hints as Qt last wrote them
 };
 
-// Windows waiting to be shown centred by gravity; Qt writes hints on its GUI thread only.
+// Windows waiting to be shown centred by gravity, until the window manager has placed
+// them; Qt writes hints on its GUI thread only.
 std::vector<Pending>& Waiting()
 {
     static std::vector<Pending> waiting;
@@ -50,15 +55,23 @@ namespace normalhints {
 
 void CentreFrameWhenShown(std::uint32_t window, int x, int y)
 {
-    KeepQtGravity(window);
+    RestoreQtHints(window);
     Waiting().push_back({window, x, y});
 }
 
-void KeepQtGravity(std::uint32_t window)
+void RestoreQtHints(std::uint32_t window)
 {
     auto& waiting = Waiting();
-    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; }),
-                  waiting.end());
+    const auto found =
+        std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
+    if (found == waiting.end())
+        return;
+    if (found->connection) {
+        xcb_change_property(found->connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, sizeof(SizeHints) / 4, &found->qtHints);
+        xcb_flush(found->connection);
+    }
+    waiting.erase(found);
 }
 
 } // namespace normalhints
@@ -69,10 +82,12 @@ void KeepQtGravity(std::uint32_t window)
 extern "C" __attribute__((visibility("default"))) xcb_void_cookie_t
 xcb_icccm_set_wm_normal_hints(xcb_connection_t* c, xcb_window_t window, SizeHints* hints)
 {
-    const auto& waiting = Waiting();
+    auto& waiting = Waiting();
     const auto found =
         std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
     if (found != waiting.end()) {
+        found->connection = c;
+        found->qtHints = *hints;
         hints->flags |= UserPosition | HasWinGravity;
         hints->x = found->x;
         hints->y = found->y;

@@ -11,7 +11,8 @@ namespace normalhints {
 // around where the client would be with no frame at all.
 void CentreFrameWhenShown(std::uint32_t window, int x, int y);
 
-// The window is mapped (or is to keep Qt's own gravity): Qt's hints go out as they are.
-void KeepQtGravity(std::uint32_t window);
+// The window manager has placed the window (or it is to keep Qt's own gravity): the
+// hints Qt last wrote for it go out again as Qt wrote them, and Qt's later ones as they are.
+void RestoreQtHints(std::uint32_t window);
 
 } // namespace normalhints

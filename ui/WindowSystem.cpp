@@ -4,7 +4,7 @@
 #include "NormalHints.hpp"
 
 #include <QGuiApplication>
-#include <QTimer>
+#include <QEvent>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -158,6 +158,31 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q)
     }
 }
 
+// Gives a window Qt's own size hints back once the window manager has placed it: at its
+// first exposure, which comes after the window manager has taken it in and mapped it.
+class QtHintsWhenPlaced final : public QObject {
+public:
+    QtHintsWhenPlaced(QWindow* window, xcb_window_t id)
+        : QObject(window), Id(id)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            normalhints::RestoreQtHints(Id);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t Id;
+};
+
 } // namespace
 
 namespace windowsystem {
@@ -215,7 +240,7 @@ std::optional<QMargins> FrameExtents(const QWindow* window)
     return std::nullopt;
 }
 
-void PlaceBeforeShown(const QWindow* window, QPoint screenPixels, Anchor anchor)
+void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor)
 {
     xcb_connection_t* c = Connection();
     if (!c || !window || !window->handle() || window->isVisible())
@@ -223,15 +248,11 @@ void PlaceBeforeShown(const QWindow* window, QPoint screenPixels, Anchor anchor)
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (anchor == Anchor::FrameCentred) {
         // Qt writes the window's size hints again as it maps it: the gravity goes into
-        // that write. Qt says the window is visible just before, in the same call; once
-        // that call is over, Qt's own gravity comes back for its later writes.
+        // that write, and Qt's own hints come back once the window manager has placed it.
         normalhints::CentreFrameWhenShown(id, screenPixels.x(), screenPixels.y());
-        QObject::connect(
-            window, &QWindow::visibleChanged, window,
-            [window, id](bool) { QTimer::singleShot(0, window, [id] { normalhints::KeepQtGravity(id); }); },
-            Qt::SingleShotConnection);
+        new QtHintsWhenPlaced(window, id);
     } else {
-        normalhints::KeepQtGravity(id);
+        normalhints::RestoreQtHints(id);
     }
     // Qt's own idea of the position stays the logical one nearest to it, so that
     // showing the window does not move it back.

@@ -34,7 +34,7 @@ enum class Anchor {
 // at scale 1 (at 2 every second pixel), for the window manager to take as the
 // anchor says; nothing on another window system. The window's logical position
 // must already be the nearest one to it.
-void PlaceBeforeShown(const QWindow* window, QPoint screenPixels, Anchor anchor);
+void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor);
 
 // Has the X server send a held key as repeated presses with one release at the
 // end, instead of release-press pairs that Qt must tell from real ones by their

@@ -17,14 +17,17 @@ in_own_session "$@"
 source "$here/x11.sh"
 
 # Each manager as it starts on a desktop, and what it does that bears on the game. All but
-# KWin tell the desktop they leave free (_NET_WORKAREA); KWin leaves the whole screen.
+# KWin tell the desktop they leave free (_NET_WORKAREA); KWin leaves the whole screen. All
+# but mutter show a window hidden and shown again where it stood; mutter shows it higher by
+# its title bar each time (it puts the hidden window's corner where the frame's was).
 tells_free=yes
+shows_again=where_it_stood
 case $MANAGER in
   openbox) manager=(openbox) ;; # tells a window's frame before it is shown; its centre gravity is off by the frame's corner
   xfwm4) manager=(xfwm4) ;; # tells the frame; centre gravity exact
   fluxbox) manager=(fluxbox) ;; # lists the frame request and never answers it; centre gravity exact; its toolbar takes the bottom
   icewm) manager=(icewm) ;; # tells the frame; takes centre gravity as north-west; its taskbar takes the bottom
-  mutter) manager=(mutter --x11) ;; # tells the frame, as none for a window with Motif hints (About), then draws one; centre gravity exact
+  mutter) manager=(mutter --x11) shows_again=higher ;; # tells the frame, as none for a window with Motif hints (About), then draws one; centre gravity exact
   kwin_x11) manager=(kwin_x11) tells_free=no ;; # takes no frame request; centre gravity exact
   *) echo "unknown window manager $MANAGER" >&2; exit 2 ;;
 esac
@@ -143,11 +146,23 @@ check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
 if [[ -n $ABOUT ]]; then
   sleep 0.3
   check "$MANAGER: the About window's frame is centred on the free desktop" frame_centred "$ABOUT"
+  read -r _ first_top _ < <(outer_frame "$ABOUT")
   park
   press space
   check "$MANAGER: Space presses the About window's OK" about_gone
   press space
   check "$MANAGER: then Space makes the next move on the main window" test "$(moves after)" -eq 4
+  click_at "$MAIN" 352 280
+  park
+  read -r _ again_top _ < <(outer_frame "$ABOUT")
+  if [[ $shows_again == higher ]]; then
+    check "$MANAGER: About shown again stands higher, as this manager puts it ($first_top, then $again_top)" \
+      test "$again_top" -lt "$first_top"
+  else
+    check "$MANAGER: About shown again stands where it stood ($first_top, then $again_top)" \
+      test "$again_top" -eq "$first_top"
+  fi
+  press space
 fi
 
 # The time from each window's creation until the manager took it in.

@@ -182,6 +182,38 @@ grab() {
   echo "$WORK/$1.ppm"
 }
 
+# grab_background NAME: the screen as the compositor shows it with no window, grabbed as NAME
+# once it holds still (the same three times in a row, and under mutter its background drawn,
+# which is never black there).
+grab_background() {
+  local previous= now same=0
+  for _ in $(seq 100); do
+    grab "$1" >/dev/null
+    now=$(md5sum <"$WORK/$1.ppm")
+    if [[ $now == "$previous" ]]; then same=$((same + 1)); else same=0; fi
+    previous=$now
+    [[ $COMPOSITOR == mutter ]] &&
+      [[ $(convert "$WORK/$1.ppm" -format "%[fx:p{$((OUTPUT_WIDTH / 2)),$((OUTPUT_HEIGHT / 2))}.intensity > 0]" info:) != 1 ]] &&
+      continue
+    ((same >= 2)) && break
+  done
+}
+
+# window_frame BACKGROUND NAME: "LEFT TOP WIDTH HEIGHT" of the one window on the screen but
+# for the BACKGROUND screenshot, its frame drawn around its client area of WIDTH x HEIGHT,
+# once it stands drawn (the same on two screenshots in a row, and no smaller than its client
+# area); the last screenshot is NAME.
+window_frame() {
+  local previous= now w h
+  for _ in $(seq 30); do
+    now=$(frame_on_screen "$WORK/$1.ppm" "$(grab "$2")")
+    read -r _ _ w h <<<"$now"
+    [[ $now == "$previous" ]] && ((w >= 364 && h >= 292 && w < 400 && h < 340)) && break
+    previous=$now
+  done
+  echo "$now"
+}
+
 # frame_on_screen BEFORE AFTER: "LEFT TOP WIDTH HEIGHT" of what differs between two
 # screenshots: a window that appeared between them, with the frame drawn around it. Under
 # weston its panel (and the clock on it) is left out: no window is placed there.

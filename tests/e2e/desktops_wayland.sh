@@ -20,21 +20,14 @@ start_desktop "$COMPOSITOR" $([[ $HOW == xwayland ]] && echo xwayland) || exit 1
 start_atspi
 where="$COMPOSITOR, $HOW"
 PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
-grab empty >/dev/null
+grab_background empty
 
 # start: the game started and its main window mapped; sets FRAME (the main window as it
 # stands on the screen: left top width height) and CLIENT_X CLIENT_Y (its client area's corner).
 start() {
   launch_desktop_game "game$1" "$HOW"
   wait_window "$MAIN" || return 1
-  # Until the window stands drawn: the same frame on two screenshots in a row.
-  local previous= now
-  for _ in $(seq 30); do
-    now=$(frame_on_screen "$WORK/empty.ppm" "$(grab "main$1")")
-    [[ $now == "$previous" ]] && break
-    previous=$now
-  done
-  read -r -a FRAME <<<"$now"
+  read -r -a FRAME <<<"$(window_frame empty "main$1")"
   # The frame's sides are alike, whatever is above the client area is its title bar.
   local side=$(((FRAME[2] - 364) / 2))
   CLIENT_X=$((FRAME[0] + side))
@@ -102,12 +95,12 @@ closes)
     case $way in
       alt+F4) ASKED=$EPOCHREALTIME; xdotool key alt+F4; ended "Alt+F4, the compositor's close" ;;
       close-box-with-about)
-        open_about || check "$where: About opens before the close box" false
+        open_about || check "$where: About opens before the close box (main window at ${FRAME[*]})" false
         click_close_box
         ended "the main window's close box while About is shown"
         ;;
       sigterm-with-about)
-        open_about || check "$where: About opens before SIGTERM" false
+        open_about || check "$where: About opens before SIGTERM (main window at ${FRAME[*]})" false
         ASKED=$EPOCHREALTIME
         kill -TERM "$GAME_PID"
         ended "SIGTERM while About is shown"

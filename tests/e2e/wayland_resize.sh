@@ -5,7 +5,8 @@
 # as fast as a person can (its request is the client's, the compositor may carry it out or
 # not); on mutter also its own keyboard shortcuts, on KWin its own scripting. Afterwards the
 # game must still be connected, its window at its size on the screen, its keys working, and
-# "Exit" must end it with status 0.
+# "Exit" must end it with status 0. CLICK_DELAY sets the time between two clicks of the
+# maximise box (150 ms unless set).
 set -u
 GAME=$(realpath "$1")
 COMPOSITOR=$2
@@ -20,17 +21,8 @@ start_atspi
 PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
 ROUNDS=20
 
-# frame N: the main window's frame on the screen, once it stands still (the same on two
-# screenshots in a row), as "left top width height".
-frame() {
-  local previous= now
-  for _ in $(seq 30); do
-    now=$(frame_on_screen "$WORK/empty.ppm" "$(grab "main$1")")
-    [[ $now == "$previous" ]] && break
-    previous=$now
-  done
-  echo "$now"
-}
+# frame N: the main window's frame on the screen, as "left top width height".
+frame() { window_frame empty "main$1"; }
 # The sizes the compositor asked the window to take: every configure of a size other than
 # none (the window's choice) and its own, with how many times, e.g. "1280x1024:3".
 asked_sizes() {
@@ -39,14 +31,7 @@ asked_sizes() {
        END { for (s in n) printf "%s%s:%d", (k++ ? " " : ""), s, n[s] }' "$GAME_LOG"
 }
 
-# The screen before the game, once the compositor has drawn it.
-previous=
-for _ in $(seq 30); do
-  grab empty >/dev/null
-  now=$(md5sum <"$WORK/empty.ppm")
-  [[ $now == "$previous" ]] && break
-  previous=$now
-done
+grab_background empty
 launch_desktop_game game wayland
 if ! wait_window "$MAIN"; then
   check "$COMPOSITOR: the main window is mapped" false

@@ -24,8 +24,8 @@
 
 namespace {
 
-// How long a window manager that answers frame requests gets to answer one, polled
-// this often; such a window manager answers within a few milliseconds.
+// How long a window manager gets to answer a frame request, or to show that it has read one
+// and will not answer, polled this often; either takes it a few milliseconds at most.
 constexpr auto FrameAnswerWait = std::chrono::milliseconds(50);
 constexpr auto FramePollPause = std::chrono::microseconds(200);
 
@@ -69,10 +69,14 @@ std::vector<std::uint32_t> Items(xcb_connection_t* c, xcb_window_t window, xcb_a
 }
 
 // What the program knows of the window manager's answers to frame requests. Some list
-// the request among those they support and never answer it: a window of the program's
-// own, never shown, is asked about as soon as the program is connected, and whether an
-// answer has come by the time a real window is to be placed tells which kind this is,
-// with no wait on the kind that never answers.
+// the request among those they support and never answer it. So a window of the program's
+// own, never shown, is asked about as soon as the program is connected, and then asked to
+// take a new size: the window manager, which has every top-level window's configure
+// requests redirected to it, carries that out for a window it does not manage. It reads
+// its events in order: once the new size stands, it has read the frame request before it,
+// and if no answer stands either, it does not answer them. Most often this is known by the
+// time the first real window is placed; a busy window manager is waited for, one that
+// never answers is not.
 struct FrameQuestion {
     xcb_connection_t* connection = nullptr; // Qt's, once asked on it
     xcb_window_t root = XCB_NONE;
@@ -82,6 +86,10 @@ struct FrameQuestion {
     std::optional<xcb_get_property_cookie_t> supported; // _NET_SUPPORTED, asked and not read yet
     enum class Answers { NotYet, Yes, Never } answers = Answers::NotYet;
 };
+
+// The size the window asked about is created with, and the one it then asks for.
+constexpr std::uint16_t AskedSize = 1;
+constexpr std::uint32_t AskedNewSize = 2;
 
 FrameQuestion& Question()
 {
@@ -135,8 +143,9 @@ void ForgetAskedWindow(xcb_connection_t* c, FrameQuestion& q)
     q.asked = XCB_NONE;
 }
 
-// Reads what has come back of the early question, without waiting for the window manager.
-void LearnAnswers(xcb_connection_t* c, FrameQuestion& q)
+// Learns from the early question whether the window manager answers frame requests,
+// waiting while it has not read the question yet, up to the deadline.
+void LearnAnswers(xcb_connection_t* c, FrameQuestion& q, std::chrono::steady_clock::time_point deadline)
 {
     if (q.answers != FrameQuestion::Answers::NotYet)
         return;
@@ -152,9 +161,19 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q)
             return;
         }
     }
-    if (ToldFrame(c, q, q.asked)) {
-        q.answers = FrameQuestion::Answers::Yes;
-        ForgetAskedWindow(c, q);
+    for (;;) {
+        // One trip for both: the answer, and the size that shows the question was read.
+        const xcb_get_geometry_cookie_t sizeAsked = xcb_get_geometry(c, q.asked);
+        const bool answered = ToldFrame(c, q, q.asked).has_value();
+        const auto size = Own(xcb_get_geometry_reply(c, sizeAsked, nullptr));
+        if (answered || (size && size->width == AskedNewSize)) {
+            q.answers = answered ? FrameQuestion::Answers::Yes : FrameQuestion::Answers::Never;
+            ForgetAskedWindow(c, q);
+            return;
+        }
+        if (!size || std::chrono::steady_clock::now() >= deadline)
+            return; // not read yet: asked again when the next window is placed
+        std::this_thread::sleep_for(FramePollPause);
     }
 }
 
@@ -210,9 +229,12 @@ void AskWindowManagerEarly()
     // What the window manager says it supports is read when a window is placed.
     q.supported = xcb_get_property(c, 0, q.root, supported, XCB_ATOM_ATOM, 0, 1024);
     q.asked = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, q.asked, q.root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, q.asked, q.root, 0, 0, AskedSize, AskedSize, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     RequestFrame(c, q, q.asked);
+    const std::uint32_t newSize[] = {AskedNewSize, AskedNewSize};
+    xcb_configure_window(c, q.asked, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, newSize);
+    xcb_flush(c);
 }
 
 std::optional<QMargins> FrameExtents(const QWindow* window)
@@ -222,9 +244,9 @@ std::optional<QMargins> FrameExtents(const QWindow* window)
         return std::nullopt;
     AskWindowManagerEarly(); // asked already, unless the program did not
     FrameQuestion& q = Question();
-    LearnAnswers(c, q);
-    // Not a request it takes, or one it has not answered for the early window by now:
-    // it is left to centre the frame by gravity, with no wait.
+    LearnAnswers(c, q, std::chrono::steady_clock::now() + FrameAnswerWait);
+    // Not a request it takes or answers (or it is too busy to tell): it is left to centre
+    // the frame by gravity.
     if (q.answers != FrameQuestion::Answers::Yes)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());

@@ -170,7 +170,10 @@ inline QIcon AppIcon(qreal scale)
 // measures the frame in the screen's own pixels while Qt places windows in
 // logical ones (the screen's pixels over the scale factor): the middle is found
 // in the screen's pixels, given to Qt as the nearest logical position and, on
-// X11, taken to the exact pixel before the window is mapped.
+// X11, taken to the exact pixel before the window is mapped. The frame is the one
+// the window manager tells of before the window is shown, where it tells one;
+// elsewhere the window manager centres its frame itself around the client area
+// centred alone (CenterGravity), whatever the frame's size.
 inline void CentreOnDesktop(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -32,9 +32,9 @@ case $MANAGER in
   *) echo "unknown window manager $MANAGER" >&2; exit 2 ;;
 esac
 # How long a window may take from its creation until the window manager takes it in: under
-# openbox 3-10 ms, more on a busy machine; a game that waited for an answer that never comes
-# took over 50 ms. The faster of the two windows is held to it, which a busy moment spares.
-QUICK_MS=30
+# openbox 3-10 ms, up to 35 on a busy machine; a game that waited for an answer that never
+# comes took over 55 ms. The faster of the two windows is held to it, which a busy moment spares.
+QUICK_MS=40
 
 # A home, settings and runtime folder of the test's own, and the D-Bus session's services
 # (xfwm4's settings daemon, KWin's) started with this display and home.
@@ -122,11 +122,19 @@ about_gone() { ! is_mapped "$ABOUT"; }
 park() { xdotool mousemove 5 5; sleep 0.2; }
 # press KEY: the key, to wherever the keyboard's focus is, then a moment for the game.
 press() { xdotool key "$1"; sleep 0.5; }
-# moves NAME: how many cells are filled, read off a screenshot (as PPM: PNG takes seconds to
-# write of mutter's noisy background).
+# moves COUNT NAME: the filled cells come to COUNT within 5 s (a compositing manager on a busy
+# machine may show the game's picture late), read off screenshots (as PPM: PNG takes seconds
+# to write of mutter's noisy background); prints how many were seen.
 moves() {
-  import -window root "$WORK/$1.ppm"
-  wc -w <<<"$(filled_cells "$WORK/$1.ppm")"
+  local seen
+  for _ in $(seq 10); do
+    import -window root "$WORK/$2.ppm"
+    seen=$(wc -w <<<"$(filled_cells "$WORK/$2.ppm")")
+    [[ $seen -eq $1 ]] && break
+    sleep 0.5
+  done
+  echo "$seen filled"
+  [[ $seen -eq $1 ]]
 }
 
 "$WINDOW_TIMES" 2 60 >"$WORK/times" 2>&1 &
@@ -139,7 +147,7 @@ start_game || { show_logs; exit 1; }
 check "$MANAGER: the main window's frame is centred on the free desktop" frame_centred "$MAIN"
 park
 press space
-check "$MANAGER: Space on the new main window places a digit, and the computer answers" test "$(moves first)" -eq 2
+check "$MANAGER: Space on the new main window places a digit, and the computer answers" moves 2 first
 click_at "$MAIN" 352 280
 ABOUT=$(window_named 'О программе')
 check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
@@ -151,7 +159,7 @@ if [[ -n $ABOUT ]]; then
   press space
   check "$MANAGER: Space presses the About window's OK" about_gone
   press space
-  check "$MANAGER: then Space makes the next move on the main window" test "$(moves after)" -eq 4
+  check "$MANAGER: then Space makes the next move on the main window" moves 4 after
   click_at "$MAIN" 352 280
   park
   read -r _ again_top _ < <(outer_frame "$ABOUT")

@@ -91,6 +91,10 @@ for _ in $(seq 100); do
   [[ $(limits) == "364 292 364 292" ]] && break
   sleep 0.1
 done
+for _ in $(seq 50); do
+  [[ $(window_size "$MAIN") == 364x292 ]] && break
+  sleep 0.1
+done
 check "$COMPOSITOR: after $ROUNDS rounds the game is still running and connected" alive
 check "$COMPOSITOR: its window's size is fixed again: from $(limits | awk '{ print $1 "x" $2 " to " $3 "x" $4 }')" \
   test "$(limits)" = "364 292 364 292"
@@ -113,5 +117,9 @@ if alive; then
   check "$COMPOSITOR: and Space on it ends the game within a second with status 0 ($STATUS, $SECONDS_TAKEN s)" \
     awk -v s="$STATUS" -v t="$SECONDS_TAKEN" 'BEGIN { exit !(s == "0" && t <= 1) }'
 fi
-[[ $failed -ne 0 ]] && grep -v '^\[' "$GAME_LOG" | tail -n 20
+if [[ $failed -ne 0 ]]; then
+  grep -v '^\[' "$GAME_LOG" | tail -n 20
+  echo "--- the last of the game's sizes and states, asked and given:"
+  grep -E 'configure\(|set_window_geometry|set_m.._size|(un)?set_(maximized|fullscreen)' "$GAME_LOG" | tail -n 30
+fi
 report

@@ -34,7 +34,8 @@ esac
 # How long a window may take from its creation until the window manager takes it in: under
 # openbox 3-10 ms, up to 35 on a busy machine; a game that waited for an answer that never
 # comes took over 55 ms. The faster of the two windows is held to it, which a busy moment spares.
-QUICK_MS=40
+# The sanitizers' build sets more.
+QUICK_MS=${QUICK_MS:-40}
 
 # A home, settings and runtime folder of the test's own, and the D-Bus session's services
 # (xfwm4's settings daemon, KWin's) started with this display and home.

@@ -3,8 +3,8 @@
 # the compositor as a person's would and it hands them to its clients, and the X screen shows
 # what the compositor shows, at its origin. Sourced after checks.sh, not run.
 
-OUTPUT_WIDTH=1280
-OUTPUT_HEIGHT=1024
+OUTPUT_WIDTH=1024
+OUTPUT_HEIGHT=768
 MAIN='Игра "Равносум"'
 ABOUT='О программе'
 

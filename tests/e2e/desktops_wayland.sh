@@ -5,6 +5,8 @@
 # sizes, a whole game by keyboard, About opened with a click and closed with a key, then
 # "Exit" by keyboard. PART "closes": every other way to end the game, each in a start of its
 # own. Every way must end the game within a second with status 0.
+# With KEEP_WORK=DIR the test's folder (the logs, the game's Wayland trace, the screenshots)
+# is copied there at the end.
 set -u
 GAME=$(realpath "$1")
 COMPOSITOR=$2

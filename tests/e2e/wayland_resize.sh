@@ -7,6 +7,8 @@
 # game must still be connected, its window at its size on the screen, its keys working, and
 # "Exit" must end it with status 0. CLICK_DELAY sets the time between two clicks of the
 # maximise box (150 ms unless set).
+# With KEEP_WORK=DIR the test's folder (the logs, the game's Wayland trace, the screenshots)
+# is copied there at the end.
 set -u
 GAME=$(realpath "$1")
 COMPOSITOR=$2

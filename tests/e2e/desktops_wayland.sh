@@ -24,9 +24,21 @@ where="$COMPOSITOR, $HOW"
 PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
 grab_background empty
 
-# start: the game started and its main window mapped; sets FRAME (the main window as it
+# background_again: waits until the screen shows the empty desktop again (a busy compositor
+# may still show the last game's windows for a while); if it never does, the desktop itself
+# changed, and is grabbed afresh. The main window is found as what differs from it.
+background_again() {
+  for _ in $(seq 10); do
+    grab now >/dev/null
+    cmp -s "$WORK/now.ppm" "$WORK/empty.ppm" && return
+  done
+  grab_background empty
+}
+
+# start N: the game started and its main window mapped; sets FRAME (the main window as it
 # stands on the screen: left top width height) and CLIENT_X CLIENT_Y (its client area's corner).
 start() {
+  (($1 > 1)) && background_again
   launch_desktop_game "game$1" "$HOW"
   wait_window "$MAIN" || return 1
   read -r -a FRAME <<<"$(window_frame empty "main$1")"

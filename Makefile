@@ -17,7 +17,7 @@ build:
 run: build
 	./build/ravnosum
 
-# Every test, side by side on every core: about 35 s here. `ctest --test-dir build -L rules`
+# Every test, side by side on every core: about 45 s here. `ctest --test-dir build -L rules`
 # (or ui, e2e, analysis, install) runs one kind; `ctest --preset quick` leaves out the slow ones.
 test:
 	@scripts/install-deps.sh test

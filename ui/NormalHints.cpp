@@ -49,6 +49,12 @@ std::vector<Pending>& Waiting()
     return waiting;
 }
 
+// The window's entry among those waiting, or their end.
+std::vector<Pending>::iterator Find(std::vector<Pending>& waiting, std::uint32_t window)
+{
+    return std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
+}
+
 } // namespace
 
 namespace normalhints {
@@ -62,8 +68,7 @@ void CentreFrameWhenShown(std::uint32_t window, int x, int y)
 void RestoreQtHints(std::uint32_t window)
 {
     auto& waiting = Waiting();
-    const auto found =
-        std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
+    const auto found = Find(waiting, window);
     if (found == waiting.end())
         return;
     if (found->connection) {
@@ -83,8 +88,7 @@ extern "C" __attribute__((visibility("default"))) xcb_void_cookie_t
 xcb_icccm_set_wm_normal_hints(xcb_connection_t* c, xcb_window_t window, SizeHints* hints)
 {
     auto& waiting = Waiting();
-    const auto found =
-        std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
+    const auto found = Find(waiting, window);
     if (found != waiting.end()) {
         found->connection = c;
         found->qtHints = *hints;

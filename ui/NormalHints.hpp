@@ -7,9 +7,9 @@ namespace normalhints {
 
 // Until RestoreQtHints for the window with this X id, every WM_NORMAL_HINTS that Qt
 // writes for it (the last one as it maps the window) asks the window manager for
-// CenterGravity at this client position
-// (screen pixels): the window manager then centres its frame, whatever its size,
-// around where the client would be with no frame at all.
+// CenterGravity at this client position (screen pixels): the window manager then
+// centres its frame, whatever its size, around where the client would be with no
+// frame at all.
 void CentreFrameWhenShown(std::uint32_t window, int x, int y);
 
 // The window manager has placed the window (or it is to keep Qt's own gravity): the

@@ -139,7 +139,7 @@ QString ComputerPlaced(int cell)
     return QStringLiteral("Компьютер поставил %1 в %2.").arg(rules::CellValue(cell)).arg(Place(cell));
 }
 
-// A field's caption, and whether it still shows that nothing is known yet.
+// A panel's caption, and whether it still shows that nothing is known yet.
 QString Caption(int panel) { return look::Text(rules::Panels[panel].Caption); }
 bool Unknown(int panel) { return rules::Panels[panel].Caption == rules::UnknownText; }
 
@@ -377,7 +377,7 @@ void TForm1::ShowState()
     if (focusedCell)
         mirror(focusedCell, focusedDigit);
     for (int c = 1; c <= rules::CellCount; ++c) {
-        CellPanels[c]->setText(look::Text(rules::Panels[c].Caption));
+        CellPanels[c]->setText(Caption(c));
         const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
         MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setVisible(computersMove);
         // The name says the digit only once the cell is filled: an empty cell's
@@ -389,8 +389,8 @@ void TForm1::ShowState()
             name += QStringLiteral(", последний ход компьютера");
         Rename(CellPanels[c], name);
     }
-    Panel10->setText(look::Text(rules::Panels[rules::ResultPanel].Caption));
-    Panel11->setText(look::Text(rules::Panels[rules::LineSumPanel].Caption));
+    Panel10->setText(Caption(rules::ResultPanel));
+    Panel11->setText(Caption(rules::LineSumPanel));
     // "Результат, Вы выиграли", "Сумма, 15"; a "?" is said in words.
     const QString unknown = QStringLiteral(", пока нет");
     Rename(Panel10, Label1->accessibleName() +

@@ -8,9 +8,9 @@
 class Announcer;
 class QCheckBox;
 class QLabel;
-class StatusLine;
 class QPushButton;
 class QToolButton;
+class StatusLine;
 
 class TForm1 : public QWidget {
     Q_OBJECT

@@ -3,8 +3,8 @@
 
 #include "NormalHints.hpp"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 

@@ -20,6 +20,18 @@ check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports t
   fi
 }
 
+# end_or_kill SECONDS PID: gives process PID, already asked to end, up to SECONDS to do so,
+# kills it if it has not, and reaps it.
+end_or_kill() {
+  local _
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$2" 2>/dev/null
+  wait "$2" 2>/dev/null
+}
+
 # Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
 wait_game() {
   for _ in $(seq 300); do

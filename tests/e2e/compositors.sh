@@ -98,11 +98,7 @@ EOF
 finish_desktop() {
   [[ -n $GAME_PID ]] && kill -KILL "$GAME_PID" 2>/dev/null
   if [[ -n ${WESTON_PID:-} ]] && kill "$WESTON_PID" 2>/dev/null; then
-    for _ in $(seq 20); do
-      kill -0 "$WESTON_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$WESTON_PID" 2>/dev/null
+    end_or_kill 2 "$WESTON_PID"
   fi
   finish
 }

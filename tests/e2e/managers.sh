@@ -54,12 +54,7 @@ WM_PID=$!
 stop_manager() {
   [[ -n $WM_PID ]] || return 0
   kill "$WM_PID" 2>/dev/null
-  for _ in $(seq 50); do
-    kill -0 "$WM_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$WM_PID" 2>/dev/null
-  wait "$WM_PID" 2>/dev/null
+  end_or_kill 5 "$WM_PID"
   WM_PID=
 }
 TIMES_PID=

@@ -40,12 +40,7 @@ stop_orca() {
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=
   fi
-  for _ in $(seq 100); do
-    kill -0 "$ORCA_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$ORCA_PID" 2>/dev/null
-  wait "$ORCA_PID" 2>/dev/null
+  end_or_kill 10 "$ORCA_PID"
   ORCA_PID=
 }
 

@@ -1,5 +1,4 @@
-// Fonts, colours that must stand out in every theme, the icon, window placement and caption
-// texts shared by both windows.
+// Fonts, colours that must stand out in every theme, the icon and caption texts shared by both windows.
 #pragma once
 
 #include <QColor>
@@ -16,8 +15,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
-
-#include "WindowSystem.hpp"
 
 #include <algorithm>
 #include <array>
@@ -162,51 +159,6 @@ inline QIcon AppIcon(qreal scale)
     QImageReader reader(QStringLiteral(":/icons/ravnosum-%1.png").arg(size), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
-}
-
-// Moves a window that has been created but not shown yet so that its outer
-// frame stands in the middle of the desktop (never past the desktop's top left
-// corner); once shown it stays where the user puts it. The window manager
-// measures the frame in the screen's own pixels while Qt places windows in
-// logical ones (the screen's pixels over the scale factor): the middle is found
-// in the screen's pixels, given to Qt as the nearest logical position and, on
-// X11, taken to the exact pixel before the window is mapped. The frame is the one
-// the window manager tells of before the window is shown, where it tells one;
-// elsewhere the window manager centres its frame itself around the client area
-// centred alone (CenterGravity), whatever the frame's size.
-inline void CentreOnDesktop(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const qreal scale = window->devicePixelRatioF();
-    const auto screenPixels = [scale](QPointF logical) {
-        return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
-    };
-    const QRect desk = screen->availableGeometry();
-    const QPoint deskTopLeft = screenPixels(desk.topLeft());
-    const QPoint deskSize = screenPixels(QPointF(desk.width(), desk.height()));
-    // A frame the window manager told of: the client area placed inside it. None told
-    // (or told as nothing, where a window manager draws one all the same): the window
-    // manager is asked to centre its frame around the client area centred alone.
-    const std::optional<QMargins> told = windowsystem::FrameExtents(window->windowHandle());
-    const bool byFrame = told && !told->isNull();
-    const QMargins frame = byFrame ? *told : QMargins();
-    const QPoint outer = screenPixels(QPointF(window->width(), window->height())) +
-                         QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
-    // Until a window has been shown Qt knows no frame and puts the client area at
-    // the point given; the window manager's frame then goes around it.
-    const QPoint client = deskTopLeft +
-                          QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
-                                 std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
-    window->move(qRound(client.x() / scale), qRound(client.y() / scale));
-    if (QWindow* handle = window->windowHandle()) {
-        // Given to the created window at once, not when it is shown: showing it
-        // then finds it where it should be and leaves the exact pixel alone.
-        handle->setPosition(window->pos());
-        windowsystem::PlaceBeforeShown(
-            handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
-    }
 }
 
 } // namespace look

@@ -3,6 +3,7 @@
 
 #include "AccessibleRoles.hpp"
 #include "Announcer.hpp"
+#include "Centring.hpp"
 #include "FixedSize.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
@@ -305,7 +306,7 @@ TForm1::TForm1()
     ShowState();
     // Created now, unmapped, so that the window manager can tell its frame.
     create();
-    look::CentreOnDesktop(this);
+    centring::CentreOnDesktop(this);
     fixedsize::KeepThroughMaximise(this);
 }
 

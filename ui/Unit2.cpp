@@ -3,6 +3,7 @@
 
 #include "AboutConfig.hpp"
 #include "AccessibleRoles.hpp"
+#include "Centring.hpp"
 #include "ClickLabel.hpp"
 #include "FixedSize.hpp"
 #include "Look.hpp"
@@ -159,7 +160,7 @@ void TForm2::ShowInFront()
 {
     if (!Placed) {
         create(); // unmapped, so that the window manager can tell its frame
-        look::CentreOnDesktop(this);
+        centring::CentreOnDesktop(this);
         fixedsize::KeepThroughMaximise(this);
         Placed = true;
     }

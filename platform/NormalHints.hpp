@@ -1,4 +1,11 @@
 // The gravity a window is shown with on X11, which Qt's xcb plugin would otherwise always set to its own.
+//
+// Qt's xcb plugin writes WM_NORMAL_HINTS itself just before it maps a window, always
+// with gravity NorthWest (Static once the native window exists), and offers no way to
+// ask for another: a window manager that tells no frame before mapping (fluxbox,
+// kwin_x11, mutter's X11 manager for About) can then centre a frame only by the
+// window's CenterGravity. Seen with Qt 6.4.2 on Debian 12. It can go once Qt lets a
+// program set a window's gravity, or every window manager of the suite tells the frame.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,11 @@
 // What the program asks of the X11 window system beyond Qt: a window's frame before it is shown, held keys.
+//
+// Qt asks the window manager for no frame before a window is mapped, and sets no
+// detectable auto-repeat, telling a held key's release-press pairs from real ones by
+// their timing, which a busy machine upsets. Seen with Qt 6.4.2 on Debian 12 (the frame
+// under every X11 window manager of the suite, the held key on Xvfb under load). The
+// frame question can go once Qt tells a frame before mapping; the held keys once Qt's
+// xcb plugin asks for detectable auto-repeat itself.
 #pragma once
 
 #include <QMargins>

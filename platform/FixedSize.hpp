@@ -1,4 +1,9 @@
 // A window of fixed size kept alive and at its size where the compositor maximises it anyway.
+//
+// On Wayland Qt 6.4.2 draws the title bar itself and its maximise box asks for a
+// maximise whatever the window's fixed size; weston 10 then disconnects a program whose
+// window keeps its own size. Seen on Debian 12 under weston, mutter and KWin (Wayland).
+// It can go once Qt's own title bar offers no maximise for a fixed-size window.
 #pragma once
 
 class QWidget;

@@ -1,0 +1,52 @@
+// A window centred on the desktop by its outer frame: the middle found in the screen's pixels.
+#include "Centring.hpp"
+
+#include "WindowSystem.hpp"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <optional>
+
+namespace centring {
+
+void CentreOnDesktop(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const qreal scale = window->devicePixelRatioF();
+    const auto screenPixels = [scale](QPointF logical) {
+        return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
+    };
+    const QRect desk = screen->availableGeometry();
+    const QPoint deskTopLeft = screenPixels(desk.topLeft());
+    const QPoint deskSize = screenPixels(QPointF(desk.width(), desk.height()));
+    // A frame the window manager told of: the client area placed inside it. None told
+    // (or told as nothing, where a window manager draws one all the same): the window
+    // manager is asked to centre its frame around the client area centred alone.
+    const std::optional<QMargins> told = windowsystem::FrameExtents(window->windowHandle());
+    const bool byFrame = told && !told->isNull();
+    const QMargins frame = byFrame ? *told : QMargins();
+    const QPoint outer = screenPixels(QPointF(window->width(), window->height())) +
+                         QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // Until a window has been shown Qt knows no frame and puts the client area at
+    // the point given; the window manager's frame then goes around it.
+    const QPoint client = deskTopLeft +
+                          QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
+                                 std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
+    window->move(qRound(client.x() / scale), qRound(client.y() / scale));
+    if (QWindow* handle = window->windowHandle()) {
+        // Given to the created window at once, not when it is shown: showing it
+        // then finds it where it should be and leaves the exact pixel alone.
+        handle->setPosition(window->pos());
+        windowsystem::PlaceBeforeShown(
+            handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
+    }
+}
+
+} // namespace centring

@@ -35,7 +35,7 @@ client_shot() { # client_shot NAME
 # The pointer well away from the main window, so that nothing of it is hovered.
 park_pointer() {
   xdotool mousemove $((SCREEN_W - 5)) $((SCREEN_H - 5))
-  sleep 0.5
+  wait_still
 }
 
 check "the main window's frame is centred on the screen" centred "$MAIN"
@@ -43,9 +43,9 @@ check "the main window's frame is centred on the screen" centred "$MAIN"
 # A move with the keyboard: Space on the first digit button, which has the focus at start.
 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 xdotool key --window "$MAIN" space
-sleep 0.5
 park_pointer
-before_filled=$(filled_cells "$(shot first-move)")
+wait_until 10 board_shows 2 first-move
+before_filled=$FILLED
 check "Space on the focused first button fills cell 1, and the computer answers" \
   bash -c "[[ '$before_filled' =~ ^1\ [2-9]$ ]]"
 before=$(client_shot before)
@@ -63,7 +63,7 @@ check "the computer's \"+\" in cell $reply is drawn in dark ink on its light fac
 click_at "$MAIN" 352 280 # "?": the pointer stays over it
 ABOUT=$(window_named 'О программе')
 check "\"?\" opens the About window" test -n "$ABOUT"
-sleep 0.3
+wait_until 10 settled "$ABOUT"
 check "the About window's frame is centred on the screen at its first showing" centred "$ABOUT"
 check "the About window sets no icon of its own" bash -c "xprop -id $ABOUT _NET_WM_ICON | grep -q 'not found'"
 check "the main window has its icon" bash -c "xprop -id $MAIN _NET_WM_ICON | grep -q '= '"
@@ -84,7 +84,9 @@ ink=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 13
 check "the About window's links are drawn blue on the screen ($blue blue, $ink black pixels)" \
   test "$blue" -ge 150 -a "$ink" -eq 0
 
-# Hover over and click every kind of control, press keys at the main window.
+# Hover over and click every kind of control, press keys at the main window. Nothing is to
+# change, so there is nothing to wait for: the pointer rests on each control as a person's
+# would, long enough for a hover or a press to be drawn.
 for point in "20 20" "132 132" "316 20" "316 52" "40 280" "352 280" "316 204" "316 252" "44 44"; do
   read -r px py <<<"$point"
   xdotool mousemove $((CLIENT_X + px)) $((CLIENT_Y + py))
@@ -106,37 +108,33 @@ xdotool mouseup 1
 check "a button held down with the mouse while About is shown looks unchanged ($(differing "$blocked" "$SHOTS/held-main.png") pixels differ)" \
   test "$(differing "$blocked" "$SHOTS/held-main.png")" = 0
 park_pointer
-sleep 0.5
 check "clicks, keys and hovering change no pixel of the main window ($(differing "$blocked" "$(client_shot poked)") pixels differ)" \
   test "$(differing "$blocked" "$SHOTS/poked-main.png")" = 0
 check "the About window is still shown" is_mapped "$ABOUT"
 check "the game is as it was" test "$(filled_cells "$SHOTS/poked.png")" = "$before_filled"
 
 click_at "$ABOUT" 215 164 # the web-site link
-for _ in $(seq 100); do
-  [[ -s $WORK/opened ]] && break
-  sleep 0.1
-done
+wait_until 10 test -s "$WORK/opened"
 opened=$(cat "$WORK/opened" 2>/dev/null)
 check "the web-site link hands its address to the desktop, NO_AT_BRIDGE not passed on ($opened)" \
   bash -c "[[ '$opened' == 'https://'*' unset' ]]"
 
 click_at "$ABOUT" 197 188 # "OK"
+check "OK hides the About window" wait_until 10 is_unmapped "$ABOUT"
 park_pointer
-sleep 0.5
-check "OK hides the About window" bash -c "! xwininfo -id $ABOUT | grep -q IsViewable"
 check "after OK the main window looks exactly as before \"?\" ($(differing "$before" "$(client_shot after)") pixels differ)" \
   test "$(differing "$before" "$SHOTS/after-main.png")" = 0
 # The focus is where it was: Space places a digit, it does not start a new game.
+wait_until 10 has_focus "$MAIN"
 xdotool key space
-sleep 0.5
-after_filled=$(filled_cells "$(shot after-space)")
+wait_until 10 board_shows 4 after-space
+after_filled=$FILLED
 check "Space after OK makes the next move in this game ($after_filled)" \
   bash -c "[[ \$(wc -w <<<'$after_filled') -eq 4 && ' $after_filled ' == *' 1 '* ]]"
 
 # A second showing leaves the About window where it was moved to.
 click_at "$MAIN" 352 280
-sleep 0.3
+wait_until 10 is_mapped "$ABOUT" && wait_until 10 settled "$ABOUT"
 about_frame=$(xprop -id "$ABOUT" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
 about_origin=$(client_origin "$ABOUT" 2>/dev/null)
 check "the About window reappears where it was left (client at $about_origin, frame $about_frame)" \

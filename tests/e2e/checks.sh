@@ -1,12 +1,13 @@
-# Shared by the end-to-end, install and package tests: counting checks, waiting for the
-# game to end, the closing line, and for the end-to-end tests the servers they start (an X
-# server, weston, the accessibility bus), the game started among them, a screenshot, and
-# the ending that stops them all. Sourced, not run; a sourcing script that waits for the
-# game starts it into GAME_PID.
+# Shared by the end-to-end, install and package tests: counting checks, waiting for a
+# condition, the clean-up at the end, waiting for the game to end, the closing line, and for
+# the end-to-end tests the servers they start (an X server, weston, the accessibility bus),
+# the game started among them, a screenshot, and the logs shown when the test fails. Sourced,
+# not run; a sourcing script that waits for the game starts it into GAME_PID.
 
 passed=0
 failed=0
 GAME_PID=
+EXIT_STACK=() # the clean-up commands on_exit was given, run last first at the end
 
 check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports the outcome
   local what=$1
@@ -20,30 +21,64 @@ check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports t
   fi
 }
 
+# wait_until SECONDS COMMAND...: runs the command every WAIT_STEP seconds (a tenth unless
+# set) until it succeeds, for SECONDS at most (a decimal fraction allowed); fails when the
+# time ran out. The command runs in this shell: what it sets stays set.
+wait_until() {
+  local whole=${1%.*} fraction= deadline
+  [[ $1 == *.* ]] && fraction=${1#*.}
+  fraction=${fraction}000000
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + 10#$whole * 1000000 + 10#${fraction:0:6}))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+    sleep "${WAIT_STEP:-0.1}"
+  done
+}
+
+# on_exit COMMAND: COMMAND (a line of shell) is run when the script ends, however it ends,
+# before those given earlier. The script's one exit trap runs them, after showing the logs
+# in WORK when the script fails (a check failed, or it ends with another status than 0).
+on_exit() {
+  [[ ${#EXIT_STACK[@]} -eq 0 ]] && trap at_exit EXIT
+  EXIT_STACK+=("$1")
+}
+at_exit() {
+  local status=$?
+  [[ $status -ne 0 || $failed -ne 0 ]] && print_logs
+  finish
+  return "$status"
+}
+# finish: runs the clean-up commands now, last given first, each once.
+finish() {
+  local i
+  for ((i = ${#EXIT_STACK[@]} - 1; i >= 0; i--)); do
+    eval "${EXIT_STACK[i]}"
+    unset 'EXIT_STACK[i]'
+  done
+  EXIT_STACK=()
+}
+
+is_running() { kill -0 "$1" 2>/dev/null; } # is_running PID
+has_ended() { ! kill -0 "$1" 2>/dev/null; } # has_ended PID
+
 # end_or_kill SECONDS PID: gives process PID, already asked to end, up to SECONDS to do so,
 # kills it if it has not, and reaps it.
 end_or_kill() {
-  local _
-  for _ in $(seq $(($1 * 10))); do
-    kill -0 "$2" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until "$1" has_ended "$2"
   kill -KILL "$2" 2>/dev/null
   wait "$2" 2>/dev/null
 }
 
 # Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
 wait_game() {
-  for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$GAME_PID" 2>/dev/null; then
-    STATUS=running
-    kill -KILL "$GAME_PID"
-  else
+  if wait_until 30 has_ended "$GAME_PID"; then
     wait "$GAME_PID"
     STATUS=$?
+  else
+    STATUS=running
+    kill -KILL "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
   fi
   GAME_PID=
 }
@@ -61,16 +96,16 @@ in_own_session() {
   fi
 }
 
-# new_work: a scratch folder for the servers' sockets, logs and screenshots, as WORK, and
-# finish as the script's ending.
+# new_work: a scratch folder for the servers' sockets, logs and screenshots, as WORK; at
+# the end the servers are stopped and it is removed.
 new_work() {
   WORK=$(mktemp -d)
-  trap finish EXIT
+  on_exit stop_servers
 }
 
-# finish: stops what the test started (the game, the accessibility bus, the window
+# stop_servers: stops what the test started (the game, the accessibility bus, the window
 # manager, weston, the X server) and removes WORK.
-finish() {
+stop_servers() {
   local pid
   for pid in $GAME_PID ${ATSPI_PID:-} ${WM_PID:-} ${WESTON_PID:-} ${XVFB_PID:-}; do
     kill "$pid" 2>/dev/null
@@ -86,10 +121,7 @@ start_xvfb() {
   exec 3>"$WORK/display"
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 300); do
-    [[ -s $WORK/display ]] && break
-    sleep 0.1
-  done
+  wait_until 30 test -s "$WORK/display"
   exec 3>&-
   if [[ ! -s $WORK/display ]]; then
     echo "the X server did not start:" >&2
@@ -111,11 +143,7 @@ start_weston() {
   unset QT_QPA_PLATFORM
   weston --no-config --debug --idle-time=0 --socket="$WAYLAND_DISPLAY" "$@" >"$WORK/weston.log" 2>&1 &
   WESTON_PID=$!
-  for _ in $(seq 300); do
-    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && timeout 10 weston-debug -l >/dev/null 2>&1 && break
-    kill -0 "$WESTON_PID" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until 30 weston_answers
   if ! timeout 10 weston-debug -l >/dev/null 2>&1; then
     echo "weston did not start:" >&2
     cat "$WORK/weston.log" >&2
@@ -123,17 +151,26 @@ start_weston() {
   fi
 }
 
+# weston_answers: weston's socket is there and its debug interface answers, or weston has
+# ended (and never will).
+weston_answers() {
+  [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && timeout 10 weston-debug -l >/dev/null 2>&1 && return
+  has_ended "$WESTON_PID"
+}
+
 # start_atspi: the accessibility bus in this D-Bus session, with Qt's accessibility switched
 # on for the game. The game finds the bus through the session bus: it gets 30 s to appear there.
 start_atspi() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
   ATSPI_PID=$!
-  for _ in $(seq 300); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.1
-  done
+  wait_until 30 has_bus_name org.a11y.Bus
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# has_bus_name NAME: a client of the D-Bus session bus owns NAME.
+has_bus_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:"$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # launch_game LOG [VARIABLE=VALUE | -u VARIABLE]...: the game in the background, with these
@@ -154,11 +191,18 @@ shot() {
   echo "${SHOTS:-$WORK}/$1.png"
 }
 
-# Prints the last lines of each log in WORK, when a check failed.
-show_logs() {
-  [[ $failed -eq 0 ]] && return
+# print_logs: the last lines of each log in WORK, once.
+print_logs() {
+  local log
+  [[ -z ${LOGS_SHOWN:-} && -d ${WORK:-} ]] || return 0
+  LOGS_SHOWN=1
   for log in "$WORK"/*.log; do
+    [[ -e $log ]] || continue
     echo "--- $(basename "$log")"
     tail -n 20 "$log"
   done
+}
+# show_logs: the logs, when a check failed.
+show_logs() {
+  [[ $failed -eq 0 ]] || print_logs
 }

@@ -12,16 +12,17 @@ GAME=$1
 WHAT=$2
 source "$(dirname "$0")/x11.sh"
 
-park() { xdotool mousemove 5 5; sleep 0.2; }
-filled_now() { filled_cells "$(shot "$1")"; }
+park() { xdotool mousemove --sync 5 5; }
 about_shown() { is_mapped "$ABOUT"; }
 about_gone() { ! is_mapped "$ABOUT"; }
-# press KEY: the key, then a moment for the game (and the computer's answer).
-press() { xdotool key "$1"; sleep 0.5; }
+press() { xdotool key "$1"; }
+# both_hidden: neither window is shown.
+both_hidden() { ! is_mapped "$MAIN" && ! is_mapped "$ABOUT"; }
 open_about() {
   click_at "$MAIN" 352 280
   ABOUT=$(window_named 'О программе')
   park
+  wait_until 10 has_focus "$ABOUT"
 }
 
 # No window manager: nobody but the game itself can give its window the keyboard.
@@ -30,14 +31,17 @@ start_xvfb 1024x768x24 || exit 1
 start_game || exit 1
 park
 press space
-now=$(filled_now nowm)
+wait_until 10 board_shows 2 nowm
+now=$FILLED
 check "no window manager: Space at once places a digit in cell 1, and the computer answers ($now)" \
   bash -c "[[ '$now' =~ ^1\ [2-9]$ ]]"
 open_about
 press Return
-check "no window manager: Return presses the About window's OK" about_gone
+check "no window manager: Return presses the About window's OK" wait_until 10 about_gone
+wait_until 10 has_focus "$MAIN"
 press space
-now=$(filled_now nowm-after)
+wait_until 10 board_shows 4 nowm-after
+now=$FILLED
 check "no window manager: after OK, Space makes the next move ($now)" test "$(wc -w <<<"$now")" -eq 4
 report
 exit
@@ -53,18 +57,21 @@ IFS='|' read -r what minimise activate <<<"${cases[WHAT]}"
 start_game || exit 1
 park
 press space
-now=$(filled_now first)
+wait_until 10 board_shows 2 first
+now=$FILLED
 check "openbox: Space on the new main window places a digit ($now)" test "$(wc -w <<<"$now")" -eq 2
 open_about
 xdotool windowminimize --sync "${!minimise}" >/dev/null 2>&1
-sleep 0.3
+# The window manager hides the other window with it.
+wait_until 2 both_hidden
 wmctrl -i -a "${!activate}"
-sleep 0.5
-check "$what: the About window is shown again" about_shown
+check "$what: the About window is shown again" wait_until 10 about_shown
+wait_until 10 has_focus "$ABOUT"
 press space
-check "$what: Space presses the About window's OK" about_gone
+check "$what: Space presses the About window's OK" wait_until 10 about_gone
+wait_until 10 has_focus "$MAIN"
 press space
-now=$(filled_now after)
+wait_until 10 board_shows 4 after
+now=$FILLED
 check "$what: then Space makes a move on the main window ($now)" test "$(wc -w <<<"$now")" -eq 4
-show_logs
 report

@@ -10,16 +10,11 @@ SHOTS=${2:-}
 TRIES=${3:-5}
 source "$(dirname "$0")/x11.sh"
 
-# The board once it has stopped changing: two equal screenshots in a row, 10 s at most.
+# The board once it has stopped changing: the same cells on two screenshots half a second
+# apart, 10 s at most; FILLED holds them.
 settled_cells() {
-  local last="" now
-  for _ in $(seq 20); do
-    now=$(filled_cells "$(shot "$1")")
-    [[ $now == "$last" ]] && break
-    last=$now
-    sleep 0.5
-  done
-  echo "$now"
+  FILLED=none
+  WAIT_STEP=0.5 wait_until 10 board_settles "$1"
 }
 
 start_x -ardelay 100 -arinterval 2 || exit 1
@@ -27,12 +22,13 @@ start_game || exit 1
 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 for try in $(seq "$TRIES"); do
   click_at "$MAIN" 316 20 # "New Game": the focus is on it now
-  xdotool key shift+Tab   # back to the last digit button, "9" of the bottom right cell
-  sleep 0.2
+  wait_until 10 board_shows 0 "new-$try"
+  xdotool key shift+Tab # back to the last digit button, "9" of the bottom right cell
   xdotool keydown space
-  sleep 1
+  sleep 1 # the key held down for a second
   xdotool keyup space
-  cells=$(settled_cells "hold-$try")
+  settled_cells "hold-$try"
+  cells=$FILLED
   check "try $try: Space held for 1 s on \"9\" of cell 9 makes one move and one reply ($cells)" \
     bash -c "[[ \$(wc -w <<<'$cells') -eq 2 && ' $cells ' == *' 9 '* ]]"
 done

@@ -20,28 +20,30 @@ check "the window manager offers no maximise" \
 check "the board starts empty" test -z "$(filled_cells "$(shot start)")"
 
 click_at "$MAIN" 132 132 # the "5" of the centre cell
-after_move=$(filled_cells "$(shot after-move)")
+wait_until 10 board_shows 2 after-move
+after_move=$FILLED
 check "a click fills the centre and the computer answers in another cell" \
   bash -c "[[ '$after_move' =~ ^[1-9]\ [1-9]$ && ' $after_move ' == *' 5 '* ]]"
 
 click_at "$MAIN" 352 280 # "?"
 ABOUT=$(window_named 'О программе')
 check "\"?\" opens the About window" test -n "$ABOUT"
-sleep 0.3
+wait_until 10 settled "$ABOUT"
 shot about >/dev/null
 # Out of the way, as a person would move it, so that the whole board can be seen.
 xdotool windowmove --sync "$ABOUT" 0 0 >/dev/null 2>&1
-sleep 0.3
+wait_until 10 settled "$ABOUT"
 click_at "$MAIN" 316 20 # "New Game", which must do nothing now
 click_at "$MAIN" 20 20  # a digit of the top-left cell, likewise
+sleep 0.5 # nothing is to change: the time a change would take to show
 check "while the About window is shown the main window takes no clicks" \
   test "$(filled_cells "$(shot blocked)")" = "$after_move"
 check "the About window is still shown" is_mapped "$ABOUT"
 
 click_at "$ABOUT" 197 188 # "OK"
-check "OK hides the About window" bash -c "! xwininfo -id $ABOUT | grep -q IsViewable"
+check "OK hides the About window" wait_until 10 is_unmapped "$ABOUT"
 click_at "$MAIN" 316 20 # "New Game" works again
-check "after OK \"New Game\" starts a fresh game" test -z "$(filled_cells "$(shot new-game)")"
+check "after OK \"New Game\" starts a fresh game" wait_until 10 board_shows 0 new-game
 
 wmctrl -i -c "$MAIN"
 wait_game
@@ -51,8 +53,8 @@ check "the window manager's close request ends the game with status 0 ($STATUS)"
 start_game || exit 1
 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 xdotool key --window "$MAIN" space
-sleep 0.4
-keyboard=$(filled_cells "$(shot keyboard)")
+wait_until 10 board_shows 2 keyboard
+keyboard=$FILLED
 check "Space on the focused first button fills cell 1, and the computer answers" \
   bash -c "[[ '$keyboard' =~ ^1\ [2-9]$ ]]"
 click_at "$MAIN" 316 52 # "Exit"
@@ -69,6 +71,7 @@ check "a close request while the About window is shown ends the game with status
 
 start_game || exit 1
 click_at "$MAIN" 352 280
+window_named 'О программе' >/dev/null
 kill -TERM "$GAME_PID"
 wait_game
 check "SIGTERM ends the game with status 0, About window open or not ($STATUS)" test "$STATUS" = 0

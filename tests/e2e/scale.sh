@@ -11,16 +11,15 @@ for scale in 2 1.5 1; do
   MAIN=$(window_named 'Игра "Равносум"')
   check "the main window appears at scale $scale" test -n "$MAIN"
   [[ -n $MAIN ]] || break
-  sleep 0.5
+  wait_until 10 settled "$MAIN"
   check "the main window's frame is centred on the screen at scale $scale" centred "$MAIN"
   # "?" in the lower right corner, at its logical place times the scale.
   click_at "$MAIN" "$(awk -v s="$scale" 'BEGIN {print int(352 * s)}')" "$(awk -v s="$scale" 'BEGIN {print int(280 * s)}')"
   ABOUT=$(window_named 'О программе')
   check "\"?\" opens the About window at scale $scale" test -n "$ABOUT"
-  sleep 0.3
+  [[ -n $ABOUT ]] && wait_until 10 settled "$ABOUT"
   [[ -n $ABOUT ]] && check "the About window's frame is centred on the screen at scale $scale" centred "$ABOUT"
   kill "$GAME_PID"
   wait_game
 done
-show_logs
 report

@@ -15,17 +15,16 @@ start_x() {
   for attempt in 1 2; do
     openbox >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 300); do
-      wmctrl -m >/dev/null 2>&1 && return 0
-      kill -0 "$WM_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    wait_until 30 wm_answers && wmctrl -m >/dev/null 2>&1 && return 0
     echo "the window manager did not start (attempt $attempt):" >&2
     cat "$WORK/openbox.log" >&2
     kill "$WM_PID" 2>/dev/null
   done
   return 1
 }
+
+# wm_answers: the window manager answers, or has ended (and never will).
+wm_answers() { wmctrl -m >/dev/null 2>&1 || has_ended "$WM_PID"; }
 
 # The id of the visible window with exactly this title, waiting for it up to 30 s.
 window_named() {
@@ -36,9 +35,18 @@ start_game() {
   launch_game game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
   MAIN=$(window_named 'Игра "Равносум"')
   [[ -n $MAIN ]] || { echo "the main window did not appear" >&2; return 1; }
-  # Let the window manager settle the frame before reading positions.
-  sleep 0.5
+  wait_until 10 settled "$MAIN"
   read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
+}
+
+# settled WINDOW: the window is viewable, framed by the window manager when one runs (its
+# frame extents set), and stands where it stood at the call before.
+settled() {
+  local now last=${SETTLED_AT:-}
+  now=$(client_origin "$1")
+  SETTLED_AT=$now
+  is_mapped "$1" && [[ $now == "$last" ]] &&
+    { [[ -z ${WM_PID:-} ]] || xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }
 }
 
 client_origin() { # client_origin WINDOW: "x y" of its client area on the screen
@@ -60,12 +68,13 @@ centred() {
 }
 
 is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_unmapped() { ! is_mapped "$1"; }
+has_focus() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]; } # has_focus WINDOW: it has the keyboard
 
 click_at() { # click_at WINDOW X Y: a left click at a point of a window's client area
   local x y
   read -r x y < <(client_origin "$1")
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
-  sleep 0.4
 }
 
 # The cells whose pad is gone, read off a screenshot: a filled cell shows a flat
@@ -83,6 +92,33 @@ filled_cells() {
     awk -v s="${spreads[c - 1]:-1}" 'BEGIN {exit !(s < 0.01)}' && cells+=("$c")
   done
   echo "${cells[*]}"
+}
+
+# board_shows COUNT NAME: the board, shot as NAME, shows COUNT filled cells; FILLED holds
+# them (as filled_cells gives them).
+board_shows() {
+  FILLED=$(filled_cells "$(shot "$2")")
+  [[ $(wc -w <<<"$FILLED") -eq $1 ]]
+}
+
+# board_settles NAME: the board, shot as NAME, shows the same filled cells as at the call
+# before; FILLED holds them.
+board_settles() {
+  local last=${FILLED-none}
+  FILLED=$(filled_cells "$(shot "$1")")
+  [[ $FILLED == "$last" ]]
+}
+
+# screen_still: the screen shows what it showed at the call before (STILL_AT, a checksum).
+screen_still() {
+  local last=${STILL_AT:-}
+  STILL_AT=$(import -window root rgb:- | md5sum)
+  [[ $STILL_AT == "$last" ]]
+}
+# wait_still: waits until the screen holds still (the same twice a fifth of a second apart), 10 s at most.
+wait_still() {
+  STILL_AT=
+  WAIT_STEP=0.2 wait_until 10 screen_still
 }
 
 # count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the

@@ -5,7 +5,7 @@ import sys
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, matching, pump, starting
+from e2e_support import WAIT, check, find_game, finish, matching, starting, wait_until
 
 # A digit button is named by its digit and its cell: "5, ряд 2, столбец 2".
 DIGIT = r"[1-9], ряд [1-3], столбец [1-3]"
@@ -28,13 +28,22 @@ if centre:
     names = [action.getName(i) for i in range(action.nActions)]
     check("Press" in names, f"the button offers a press ({names})")
     action.doAction(names.index("Press") if "Press" in names else 0)
-pump(1.5)
 
-filled = [c.name for c in cells if ", пусто" not in c.name]
+
+def filled_cells():
+    return [c.name for c in cells if ", пусто" not in c.name]
+
+
+def announced():
+    return any(n.endswith(", последний ход компьютера") for n in renamed)
+
+
+# The move and the reply on the board, and the reply's name change heard.
+wait_until(WAIT, lambda: len(filled_cells()) == 2 and announced())
+filled = filled_cells()
 check(len(filled) == 2, f"two cells are filled: {filled}")
 check("Клетка, ряд 2, столбец 2, 5" in filled, "the centre holds the 5")
 reply = [n for n in filled if n.endswith(", последний ход компьютера")]
 check(len(reply) == 1, f"the computer's reply is marked as its move: {reply}")
-check(any(n.endswith(", последний ход компьютера") for n in renamed),
-      f"the reply was announced by a name change ({len(renamed)} name changes)")
+check(announced(), f"the reply was announced by a name change ({len(renamed)} name changes)")
 finish()

@@ -181,14 +181,34 @@ launch_game() {
 }
 
 # shot NAME: the whole X screen as NAME.png in SHOTS (WORK unless set), its path printed.
-# With PARK="X Y" the pointer is moved there first and rests a moment, hovering nothing.
+# With PARK="X Y" the pointer is moved there first, hovering nothing, and the screen is shot
+# again until it holds still (as wait_still).
 shot() {
+  local png=${SHOTS:-$WORK}/$1.png
   if [[ -n ${PARK:-} ]]; then
-    xdotool mousemove $PARK
-    sleep 0.5
+    # shellcheck disable=SC2086 # PARK is "X Y"
+    xdotool mousemove --sync $PARK
+    STILL_AT=
+    WAIT_STEP=0.2 wait_until 10 screen_still "$png"
+  else
+    import -window root "$png"
   fi
-  import -window root "${SHOTS:-$WORK}/$1.png"
-  echo "${SHOTS:-$WORK}/$1.png"
+  echo "$png"
+}
+
+# screen_still [FILE]: the screen (saved into FILE) shows what it showed at the call before
+# (STILL_AT, a checksum).
+screen_still() {
+  local last=${STILL_AT:-} file=${1:-$WORK/still.png}
+  import -window root "$file"
+  STILL_AT=$(convert "$file" rgb:- | md5sum)
+  [[ $STILL_AT == "$last" ]]
+}
+# wait_still: waits until the screen holds still (the same twice a fifth of a second apart),
+# 10 s at most.
+wait_still() {
+  STILL_AT=
+  WAIT_STEP=0.2 wait_until 10 screen_still
 }
 
 # print_logs: the last lines of each log in WORK, once.

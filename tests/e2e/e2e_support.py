@@ -1,5 +1,5 @@
 """Shared by the end-to-end tests that read the game through AT-SPI: counting checks and
-the closing line, waiting for a condition or for events, and finding the game and its
+the closing line, waiting for a condition (events arriving meanwhile), and finding the game and its
 controls in the accessibility tree. Run with /usr/bin/python3, which has pyatspi."""
 import re
 import sys
@@ -25,24 +25,23 @@ def finish():
     sys.exit(1 if failed else 0)
 
 
-def until(condition, timeout=WAIT, interval=0.1):
-    """Polls CONDITION until it gives something true; returns that or the last value."""
-    end = time.time() + timeout
+def wait_until(seconds, condition, interval=0.1):
+    """Asks CONDITION every INTERVAL seconds until it gives something true, for SECONDS at most;
+    returns that or the last value. Events that arrive meanwhile reach their listeners."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
     while True:
+        while context.iteration(False):
+            pass
         value = condition()
         if value or time.time() > end:
             return value
         time.sleep(interval)
 
 
-def pump(seconds):
-    """Lets events arrive for a while."""
-    end = time.time() + seconds
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+def until(condition, timeout=WAIT, interval=0.1):
+    """The same as wait_until, with the seconds after the condition."""
+    return wait_until(timeout, condition, interval)
 
 
 def applications(name, pid=None):
@@ -70,7 +69,7 @@ def find_app(name, timeout=WAIT, pid=None):
             except GLib.Error:
                 pass
         return None
-    return until(look, timeout, interval=0.2)
+    return wait_until(timeout, look, interval=0.2)
 
 
 def find_game(name, timeout=WAIT, pid=None):

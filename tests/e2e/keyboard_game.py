@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, until
+from e2e_support import WAIT, check, find_game, finish, wait_until
 
 KEYS_PER_MOVE = 100  # a Tab past every other control of the window and back, with room to spare
 
@@ -58,7 +58,7 @@ if sys.argv[2:3] == ["to"]:
         if target in now.lower():
             break
         key("shift+Tab")
-        if not until(lambda: focused(app) != now, timeout=5, interval=0.02):
+        if not wait_until(5, lambda: focused(app) != now, interval=0.02):
             break  # the keys do not reach the game
     check(target in focused(app).lower(), f"Shift+Tab brings the focus to {sys.argv[3]}: {focused(app)}")
     finish()
@@ -73,7 +73,7 @@ result = [f for f in called("Результат") if len(f.name.rstrip(":")) > l
 check(len(cells) == 9 and len(result) == 1, f"the nine cells and the result are listed ({len(cells)}, {len(result)})")
 if len(cells) != 9 or len(result) != 1:
     finish()
-check(until(lambda: is_digit(focused(app))), f"a digit button has the focus at the start: {focused(app)}")
+check(wait_until(WAIT, lambda: is_digit(focused(app))), f"a digit button has the focus at the start: {focused(app)}")
 check(not filled(cells) and not outcome(result[0]), f"the board starts empty: {filled(cells)}, {result[0].name}")
 
 moves = keys = 0
@@ -84,7 +84,7 @@ while not outcome(result[0]) and keys < 9 * KEYS_PER_MOVE:
         before = now
         key("Tab")
         keys += 1
-        until(lambda: focused(app) != before, timeout=5, interval=0.02)
+        wait_until(5, lambda: focused(app) != before, interval=0.02)
         continue
     place = PLACE.search(now)[0]  # the cell this press fills
     board = filled(cells)
@@ -92,9 +92,9 @@ while not outcome(result[0]) and keys < 9 * KEYS_PER_MOVE:
     keys += 1
     moves += 1
     # The move shows, and then the computer's reply or the end of the game.
-    answered = until(lambda: any(place in c for c in filled(cells))
-                     and (len(filled(cells)) >= len(board) + 2 or outcome(result[0])),
-                     timeout=10, interval=0.02)
+    answered = wait_until(10, lambda: any(place in c for c in filled(cells))
+                          and (len(filled(cells)) >= len(board) + 2 or outcome(result[0])),
+                          interval=0.02)
     if not answered:
         unanswered.append(now)
         break

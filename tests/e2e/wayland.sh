@@ -32,5 +32,4 @@ kill -TERM "$GAME_PID"
 wait_game
 check "SIGTERM with About open ends the game with status $STATUS" test "$STATUS" = 0
 
-show_logs
 report

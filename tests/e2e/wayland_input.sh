@@ -21,7 +21,7 @@ start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 # so X and compositor coordinates are the same.
 start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
 # The compositor takes the pointer once it enters its window from outside.
-xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10))
+xdotool mousemove --sync $((WIDTH + 50)) $((HEIGHT + 50)) mousemove --sync 10 $((HEIGHT - 10))
 
 # rect TITLE: "left top right bottom" of the window's client area on the
 # compositor, from its scene graph; nothing while the window is not mapped.
@@ -42,26 +42,17 @@ front() {
     /View / && index($0, pid) && match($0, /top-level window .* of /) {
       print substr($0, RSTART + 18, RLENGTH - 23); exit }'
 }
-wait_rect() { # wait_rect TITLE: waits up to 30 s for the window; sets LEFT TOP RIGHT BOTTOM
+is_shown() { # is_shown TITLE: the window is mapped; sets LEFT TOP RIGHT BOTTOM
   local r
-  for _ in $(seq 300); do
-    r=$(rect "$1")
-    [[ -n $r ]] && break
-    sleep 0.1
-  done
+  r=$(rect "$1")
   read -r LEFT TOP RIGHT BOTTOM <<<"$r"
   [[ -n $r ]]
 }
-wait_gone() { # wait_gone TITLE: waits up to 30 s for the window to be unmapped
-  for _ in $(seq 300); do
-    [[ -z $(rect "$1") ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+is_gone() { [[ -z $(rect "$1") ]]; } # is_gone TITLE: the window is not mapped
+wait_rect() { wait_until 30 is_shown "$1"; } # wait_rect TITLE: waits for the window, as is_shown
+wait_gone() { wait_until 30 is_gone "$1"; }  # wait_gone TITLE: waits for the window to be unmapped
 click() { # click X Y: a left click at a point of the compositor's output
-  xdotool mousemove "$1" "$2" sleep 0.2 click 1
-  sleep 0.3
+  xdotool mousemove --sync "$1" "$2" click 1
 }
 # The close box Qt draws at the right end of a title bar, 30 pixels high above the client area,
 # and the maximise box beside it.
@@ -90,28 +81,26 @@ same_main() {
   [[ $a == "$b" ]]
 }
 differ() { ! same_main "$@"; }
+# changes_from BEFORE NAME: the main window, shot as NAME, differs from BEFORE.
+changes_from() { shot "$2" >/dev/null && differ "$1" "$2"; }
 
 start_game() {
   A_RIGHT=
   launch_game game -u DISPLAY QT_SCALE_FACTOR=1
   wait_rect "$MAIN" || return 1
   read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
-  sleep 0.5
 }
 open_about() {
   click $((M_LEFT + 352)) $((M_TOP + 280))
   wait_rect "$ABOUT" || return 1
   read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
-  sleep 0.5
 }
 # Run 1: a click plays, About blocks the main window, both close boxes.
 if start_game; then
   check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
   shot before >/dev/null
   click $((M_LEFT + 88 + 8 + 24 + 12)) $((M_TOP + 88 + 8 + 24 + 12)) # the centre cell's "5"
-  sleep 0.5
-  shot moved >/dev/null
-  check "a click on a digit plays it" differ before moved
+  check "a click on a digit plays it" wait_until 10 changes_from before moved
   if open_about; then
     check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"
     check "About's client area is 241 x 208" test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = 241x208
@@ -121,7 +110,7 @@ if start_game; then
       read -r x y <<<"$target"
       inside $((M_LEFT + x)) $((M_TOP + y)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM" || click $((M_LEFT + x)) $((M_TOP + y))
     done
-    sleep 1
+    sleep 1 # nothing is to change: the time a change would take to show
     shot still >/dev/null
     check "the game is still running after clicks on \"Exit\" and the rest" kill -0 "$GAME_PID"
     check "clicks change nothing on the main window while About is shown" same_main blocked still
@@ -147,18 +136,19 @@ if start_game; then
     # one that keeps its own size then. Each window comes back at its size, the game goes on.
     shot before_max >/dev/null
     click_maximise_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
+    # The maximise carried out and undone: nothing outside the game tells when, nor that
+    # it is over.
     sleep 1
     check "after its maximise box the main window is 364 x 292 again" test "$(size_of "$MAIN")" = 364x292
     read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$(rect "$MAIN")"
     shot after_max >/dev/null
     check "and shows what it showed" same_main before_max after_max
     click $((M_LEFT + 316)) $((M_TOP + 20)) # "New Game" clears the board
-    shot new_game >/dev/null
     check "the game still runs, and \"New Game\" clears the board" \
-      eval 'kill -0 "$GAME_PID" && differ after_max new_game'
+      eval 'kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game'
     if open_about; then
       click_maximise_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
-      sleep 1
+      sleep 1 # as for the main window's maximise box
       check "after its maximise box About is 241 x 208 again, in front" \
         test "$(size_of "$ABOUT") $(front)" = "241x208 $ABOUT"
       xdotool key space
@@ -177,13 +167,18 @@ else
   check "the main window appears" false
 fi
 
+# close_box_clear: About lies off the main window's close box.
+close_box_clear() {
+  is_shown "$ABOUT" && ! inside $((M_RIGHT - 14)) $((M_TOP - 15)) "$LEFT" "$TOP" "$RIGHT" "$BOTTOM"
+}
+
 # Run 2: the main window's close box while About is shown ends the game too.
 if start_game && open_about; then
   if inside $((M_RIGHT - 14)) $((M_TOP - 15)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM"; then
     # About landed on the close box: drag it away by its title bar first.
     xdotool mousemove $((A_LEFT + 60)) $((A_TOP - 15)) sleep 0.2 mousedown 1 sleep 0.2 \
       mousemove $((A_LEFT + 160)) $((A_TOP + 100)) sleep 0.2 mousemove $((M_RIGHT + 300)) $((M_BOTTOM + 300)) sleep 0.2 mouseup 1
-    sleep 0.5
+    wait_until 10 close_box_clear
   fi
   click_close_box "$M_LEFT" "$M_TOP" "$M_RIGHT"
   wait_game
@@ -192,6 +187,5 @@ else
   check "the main window and About appear" false
 fi
 
-show_logs
 [[ $failed -ne 0 && -n ${KEEP_SHOTS:-} ]] && cp "$WORK"/*.png "$KEEP_SHOTS"/
 report

@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from e2e_support import check, find_game, finish, matching, named, starting, until
+from e2e_support import WAIT, check, find_game, finish, matching, named, starting, wait_until
 
 MAIN = 'Игра "Равносум"'  # the title
 MAIN_NAME = "Игра Равносум"  # what a screen reader calls the window (no quotes to read out)
@@ -60,7 +60,7 @@ def filled(cells):
 mode, pid = sys.argv[1], int(sys.argv[2])
 app = find_game("ravnosum", pid=pid)
 
-main = until(lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
+main = wait_until(WAIT, lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",
       f"the main window is an xdg toplevel of the game's own process on the compositor: {main}")
 check(main and main[0][2] == (364, 292), f"its client area is 364 x 292 on the compositor: {main and main[0][2]}")
@@ -73,7 +73,7 @@ about_button = named(app, "push button", "О программе")
 check(len(about_button) == 1, "\"?\" is found by its name")
 if mode == "about":
     press(about_button[0])
-    check(until(lambda: ABOUT in titles(pid)), "About is shown")
+    check(wait_until(WAIT, lambda: ABOUT in titles(pid)), "About is shown")
     finish()
 
 digits = matching(app, "push button", DIGIT)
@@ -88,15 +88,15 @@ if not (about_button and centre and len(cells) == 9 and new_game and exit_button
     finish()
 
 press(centre[0])
-after_move = until(lambda: (lambda f: f if len(f) == 2 else None)(filled(cells)))
+after_move = wait_until(WAIT, lambda: (lambda f: f if len(f) == 2 else None)(filled(cells)))
 check(after_move and "Клетка, ряд 2, столбец 2, 5" in after_move,
       f"a digit press gets the computer's reply, two cells filled: {filled(cells)}")
 
 press(about_button[0])
-check(until(lambda: showing(app, ABOUT)), "\"?\" opens About")
-front = until(lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
+check(wait_until(WAIT, lambda: showing(app, ABOUT)), "\"?\" opens About")
+front = wait_until(WAIT, lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
 check(front == [ABOUT, MAIN], f"About is in front of the main window on the compositor: {titles(pid)}")
-about = until(lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
+about = wait_until(WAIT, lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
 check(about and about[0][2] == (241, 208), f"About's client area is 241 x 208: {about and about[0][2]}")
 
 # While About is shown, presses on the main window's buttons do nothing: no
@@ -106,7 +106,7 @@ spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
          and b.getState().contains(pyatspi.STATE_ENABLED)]
 for control in spare[:1] + new_game + exit_button:
     press(control)
-time.sleep(1.5)
+time.sleep(1.5)  # nothing is to change: the time a change would take to show
 check(filled(cells) == board, f"the board is unchanged by presses while About is shown: {filled(cells)}")
 check(showing(app, ABOUT) and titles(pid) == [ABOUT, MAIN], f"both windows are still open: {titles(pid)}")
 
@@ -114,7 +114,7 @@ ok = named(app, "push button", "OK, закрыть окно О программ�
 check(len(ok) == 1, "OK is found by its name")
 if ok:
     press(ok[0])
-check(until(lambda: titles(pid) == [MAIN]), f"OK closes About: {titles(pid)}")
+check(wait_until(WAIT, lambda: titles(pid) == [MAIN]), f"OK closes About: {titles(pid)}")
 check(not showing(app, ABOUT), "About is no longer shown")
 check(filled(cells) == board, "OK changes nothing on the board")
 
@@ -122,7 +122,7 @@ spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
          and b.getState().contains(pyatspi.STATE_ENABLED)]
 if spare:
     press(spare[0])
-check(until(lambda: len(filled(cells)) == 4), f"after OK a press moves again: {filled(cells)}")
+check(wait_until(WAIT, lambda: len(filled(cells)) == 4), f"after OK a press moves again: {filled(cells)}")
 
 press(exit_button[0])
 finish()

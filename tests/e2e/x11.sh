@@ -109,18 +109,6 @@ board_settles() {
   [[ $FILLED == "$last" ]]
 }
 
-# screen_still: the screen shows what it showed at the call before (STILL_AT, a checksum).
-screen_still() {
-  local last=${STILL_AT:-}
-  STILL_AT=$(import -window root rgb:- | md5sum)
-  [[ $STILL_AT == "$last" ]]
-}
-# wait_still: waits until the screen holds still (the same twice a fifth of a second apart), 10 s at most.
-wait_still() {
-  STILL_AT=
-  WAIT_STEP=0.2 wait_until 10 screen_still
-}
-
 # count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
 # ImageMagick expression (of r, g, b from 0 to 1) holds.
 count_pixels() {

@@ -3,6 +3,7 @@
 
 #include "WindowSystem.hpp"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -11,6 +12,51 @@
 
 #include <algorithm>
 #include <optional>
+
+namespace {
+
+// Shows a window hidden and shown again with its client area where it stood as it was
+// hidden. mutter's X11 manager puts the client area of a window it lets go where the
+// frame's corner was, and takes it in again there: the frame would climb one title bar
+// at every showing. Elsewhere the place stands unchanged and is given again as it is.
+class KeptWhereLeft final : public QObject {
+public:
+    explicit KeptWhereLeft(QWidget* window)
+        : QObject(window), Window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // The program's own hide and show, not the window manager's minimise and restore:
+        // hidden, the window still holds the place Qt knew for it before the window
+        // manager let it go; shown, it is not mapped yet.
+        if (event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Hide)
+            Left = windowsystem::ClientOnScreen(Window->windowHandle());
+        else if (event->type() == QEvent::Show && Left)
+            PlaceAgain(*Left);
+        return false;
+    }
+
+private:
+    void PlaceAgain(QPoint client)
+    {
+        const qreal scale = Window->devicePixelRatioF();
+        // The client area's place: once a window has been shown, its position (move())
+        // is its frame's.
+        Window->setGeometry(QRect(QPoint(qRound(client.x() / scale), qRound(client.y() / scale)), Window->size()));
+        windowsystem::PlaceBeforeShown(Window->windowHandle(), client, windowsystem::Anchor::ClientCorner);
+    }
+
+    QWidget* Window;           // the window kept in its place
+    std::optional<QPoint> Left; // where its client area stood as it was last hidden, in screen pixels
+};
+
+} // namespace
 
 namespace centring {
 
@@ -47,6 +93,7 @@ void CentreOnDesktop(QWidget* window)
         windowsystem::PlaceBeforeShown(
             handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
     }
+    new KeptWhereLeft(window);
 }
 
 } // namespace centring

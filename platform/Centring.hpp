@@ -20,7 +20,8 @@ namespace centring {
 // X11, taken to the exact pixel before the window is mapped. The frame is the one
 // the window manager tells of before the window is shown, where it tells one;
 // elsewhere the window manager centres its frame itself around the client area
-// centred alone (CenterGravity), whatever the frame's size.
+// centred alone (CenterGravity), whatever the frame's size. Hidden and shown
+// again, the window comes back where it was left. Once for each window.
 void CentreOnDesktop(QWidget* window);
 
 } // namespace centring

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 // The XKB header names a member "explicit", which C++ reserves.
@@ -282,6 +283,14 @@ void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor)
                                 static_cast<std::uint32_t>(screenPixels.y())};
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
     xcb_flush(c);
+}
+
+std::optional<QPoint> ClientOnScreen(const QWindow* window)
+{
+    if (!Connection() || !window || !window->handle())
+        return std::nullopt;
+    // The platform window's geometry is in the screen's pixels, as the X server gave it.
+    return window->handle()->geometry().topLeft();
 }
 
 void HeldKeysPressOnce()

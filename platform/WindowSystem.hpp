@@ -43,6 +43,10 @@ enum class Anchor {
 // must already be the nearest one to it.
 void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor);
 
+// Where Qt last knew the client area of a window shown on X11 to stand, in the
+// screen's own pixels; nothing on another window system or before it was shown.
+std::optional<QPoint> ClientOnScreen(const QWindow* window);
+
 // Has the X server send a held key as repeated presses with one release at the
 // end, instead of release-press pairs that Qt must tell from real ones by their
 // timing: so a held Space presses a button once, however busy the machine is.

@@ -4,9 +4,10 @@
 # own (1280 x 1024): both windows centred by their outer frame on the desktop the manager
 # leaves free (its panels left out), within a pixel; the keyboard at work on the new main
 # window; About opened with a click and closed with a key, and the keyboard at work again
-# after it; a close request ending the game with status 0. And the game does not wait for
-# the window manager: each window is handed to it a few milliseconds after it is made, as
-# under openbox, also where the manager leaves a question about its frame unanswered.
+# after it; About shown again where it was left, also after the manager moved it; a close
+# request ending the game with status 0. And the game does not wait for the window manager:
+# each window is handed to it a few milliseconds after it is made, as under openbox, also
+# where the manager leaves a question about its frame unanswered.
 set -u
 GAME=$1
 MANAGER=$2
@@ -17,17 +18,14 @@ in_own_session "$@"
 source "$here/x11.sh"
 
 # Each manager as it starts on a desktop, and what it does that bears on the game. All but
-# KWin tell the desktop they leave free (_NET_WORKAREA); KWin leaves the whole screen. All
-# but mutter show a window hidden and shown again where it stood; mutter shows it higher by
-# its title bar each time (it puts the hidden window's corner where the frame's was).
+# KWin tell the desktop they leave free (_NET_WORKAREA); KWin leaves the whole screen.
 tells_free=yes
-shows_again=where_it_stood
 case $MANAGER in
   openbox) manager=(openbox) ;; # tells a window's frame before it is shown; its centre gravity is off by the frame's corner
   xfwm4) manager=(xfwm4) ;; # tells the frame; centre gravity exact
   fluxbox) manager=(fluxbox) ;; # lists the frame request and never answers it; centre gravity exact; its toolbar takes the bottom
   icewm) manager=(icewm) ;; # tells the frame; takes centre gravity as north-west; its taskbar takes the bottom
-  mutter) manager=(mutter --x11) shows_again=higher ;; # tells the frame, as none for a window with Motif hints (About), then draws one; centre gravity exact
+  mutter) manager=(mutter --x11) ;; # tells the frame, as none for a window with Motif hints (About), then draws one; centre gravity exact; puts a hidden window's client where its frame's corner was
   kwin_x11) manager=(kwin_x11) tells_free=no ;; # takes no frame request; centre gravity exact
   *) echo "unknown window manager $MANAGER" >&2; exit 2 ;;
 esac
@@ -115,6 +113,10 @@ frame_centred() {
 }
 
 about_gone() { ! is_mapped "$ABOUT"; }
+# The About window's frame's top left corner: "left,top".
+frame_corner() { outer_frame "$ABOUT" | awk '{print $1 "," $2}'; }
+# How far About is moved, right and down, to be shown again where it was left.
+MovedBy=60
 park() { xdotool mousemove 5 5; sleep 0.2; }
 # press KEY: the key, to wherever the keyboard's focus is, then a moment for the game.
 press() { xdotool key "$1"; sleep 0.5; }
@@ -150,22 +152,32 @@ check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
 if [[ -n $ABOUT ]]; then
   sleep 0.3
   check "$MANAGER: the About window's frame is centred on the free desktop" frame_centred "$ABOUT"
-  read -r _ first_top _ < <(outer_frame "$ABOUT")
+  IFS=, read -r left top < <(frame_corner)
   park
   press space
   check "$MANAGER: Space presses the About window's OK" about_gone
   press space
   check "$MANAGER: then Space makes the next move on the main window" moves 4 after
+  # Shown again where it stood, twice, then once more after the manager moved it elsewhere.
+  for opening in 2 3; do
+    click_at "$MAIN" 352 280
+    park
+    check "$MANAGER: About shown again (opening $opening) stands where it stood ($left,$top, then $(frame_corner))" \
+      test "$(frame_corner)" = "$left,$top"
+    press space
+  done
+  click_at "$MAIN" 352 280
+  wmctrl -i -r "$ABOUT" -e 0,$((left + MovedBy)),$((top + MovedBy)),-1,-1
+  sleep 0.5
+  moved=$(frame_corner)
+  check "$MANAGER: the manager moves About as asked (from $left,$top to $moved)" test "$moved" != "$left,$top"
+  IFS=, read -r left top <<<"$moved"
+  park
+  press space
   click_at "$MAIN" 352 280
   park
-  read -r _ again_top _ < <(outer_frame "$ABOUT")
-  if [[ $shows_again == higher ]]; then
-    check "$MANAGER: About shown again stands higher, as this manager puts it ($first_top, then $again_top)" \
-      test "$again_top" -lt "$first_top"
-  else
-    check "$MANAGER: About shown again stands where it stood ($first_top, then $again_top)" \
-      test "$again_top" -eq "$first_top"
-  fi
+  check "$MANAGER: About shown again after it was moved stands where it was left ($left,$top, then $(frame_corner))" \
+    test "$(frame_corner)" = "$left,$top"
   press space
 fi
 

@@ -5,24 +5,19 @@
 #include "Announcer.hpp"
 #include "Centring.hpp"
 #include "FixedSize.hpp"
+#include "InputBlock.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <QToolButton>
-#include <QWindow>
-
-#include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -45,27 +40,6 @@ constexpr int FirstMarkLabel = 3; // the mark of cell c is Label(c + 2)
 // Bare window face between the check box and "?", where the unseen controls sit.
 constexpr QPoint AnnouncerAt(200, 280);
 constexpr QPoint BoardSummaryAt(202, 280);
-
-// While the main window is blocked: what the window system hands to it of the
-// pointer, the keys, touch and pen, stopped before Qt passes it on to a control.
-// A Leave gets through, as it only ends the hover of the control the pointer was on.
-constexpr std::initializer_list<QEvent::Type> WindowInput = {
-    QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease, QEvent::MouseMove,
-    QEvent::Wheel, QEvent::Enter, QEvent::KeyPress, QEvent::KeyRelease, QEvent::ContextMenu,
-    QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd, QEvent::TouchCancel,
-    QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletRelease,
-    QEvent::DragEnter, QEvent::DragMove, QEvent::Drop,
-};
-// What Qt sends of a key straight to the focused control: the key itself, its
-// shortcut and input-method events.
-constexpr std::initializer_list<QEvent::Type> FocusedControlInput = {
-    QEvent::KeyPress, QEvent::KeyRelease, QEvent::Shortcut, QEvent::ShortcutOverride, QEvent::InputMethod,
-};
-
-bool IsOneOf(QEvent::Type type, std::initializer_list<QEvent::Type> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // A panel with a raised one-pixel bevel and its caption centred.
 QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QFont& font, const QString& name)
@@ -190,6 +164,21 @@ void Rename(QWidget* widget, const QString& name)
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    SetUpWindow();
+    MakeBoard();
+    MakeSideColumn();
+    MakeBottomRow();
+    Wire();
+    ColourMarks();
+    ShowState();
+    // Created now, unmapped, so that the window manager can tell its frame.
+    create();
+    centring::CentreOnDesktop(this);
+    fixedsize::KeepThroughMaximise(this);
+}
+
+void TForm1::SetUpWindow()
+{
     accessibleroles::Install();
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
     // Its title as a screen reader says it: the quotes would be spoken («кавычка»).
@@ -202,12 +191,13 @@ TForm1::TForm1()
     windowFont.setFamilies(look::FamilyOr(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")));
     windowFont.setPixelSize(look::SmallTextPx);
     setFont(windowFont);
+}
 
+// The cells, each with its "+" mark, then its pad of nine digits.
+void TForm1::MakeBoard()
+{
     const QFont digitFont = look::Verdana(look::LargeTextPx, true);
     const QFont markFont = look::Verdana(look::LargeTextPx);
-    const QFont sideFont = look::Verdana(look::SmallTextPx);
-
-    // The cells, each with its "+" mark, then its pad of nine digits.
     for (int c = 1; c <= rules::CellCount; ++c) {
         const int left = CellPitch * (rules::ColOf(c) - 1);
         const int top = CellPitch * (rules::RowOf(c) - 1);
@@ -235,22 +225,24 @@ TForm1::TForm1()
             QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
                                              QStringLiteral("Button%1").arg(number));
             button->setAccessibleName(QString::number(d) + QStringLiteral(", ") + Place(c));
-            connect(button, &QPushButton::clicked, this, [this, c, d] { DigitButtonClick(c, d); });
             DigitButtonControls[c][d] = button;
         }
     }
     // The pads lie above every cell panel, the neighbours' overlapping edges included.
     for (int n = 1; n <= rules::DigitButtonCount; ++n)
         Button(n)->raise();
+}
 
+// "New Game" and "Exit" on top, the line sum and the result below them.
+void TForm1::MakeSideColumn()
+{
+    const QFont sideFont = look::Verdana(look::SmallTextPx);
     Button82 = MakeButton(this, QRect(SideLeft, 8, SideWidth, SideHeight), QStringLiteral("New Game"), sideFont,
                           QStringLiteral("Button82"));
     Button82->setAccessibleName(QStringLiteral("New Game, новая игра"));
-    connect(Button82, &QPushButton::clicked, this, &TForm1::Button82Click);
     Button83 = MakeButton(this, QRect(SideLeft, 40, SideWidth, SideHeight), QStringLiteral("Exit"), sideFont,
                           QStringLiteral("Button83"));
     Button83->setAccessibleName(QStringLiteral("Exit, выход"));
-    connect(Button83, &QPushButton::clicked, this, &TForm1::Button83Click);
 
     Label2 = MakeHeading(this, SideLeft, 176, QStringLiteral("Сумма:"), QStringLiteral("Label2"));
     Label2->setAccessibleName(QStringLiteral("Сумма"));
@@ -258,21 +250,18 @@ TForm1::TForm1()
     Label1 = MakeHeading(this, SideLeft, 226, QStringLiteral("Результат:"), QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("Результат"));
     Panel10 = MakePanel(this, QRect(SideLeft, 240, SideWidth, SideHeight), sideFont, QStringLiteral("Panel10"));
+}
 
+// The check box and "?" below the board, and between them the controls a screen reader reads.
+void TForm1::MakeBottomRow()
+{
+    const QFont sideFont = look::Verdana(look::SmallTextPx);
     CheckBox1 = new QCheckBox(QStringLiteral("Вы делаете первый ход"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(8, 272, 169, 17);
     CheckBox1->setFont(sideFont);
     CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
     CheckBox1->setAccessibleDescription(QStringLiteral("Кто начинает следующую игру"));
-    // A toggle that reaches the box while the About window is shown (a screen
-    // reader's action, which no event filter sees) is taken back at once.
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
-        if (InputBlocked) {
-            const QSignalBlocker quiet(CheckBox1);
-            CheckBox1->setChecked(!checked);
-        }
-    });
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -282,10 +271,20 @@ TForm1::TForm1()
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAccessibleName(QStringLiteral("О программе"));
     SpeedButton1->setToolTip(QStringLiteral("О программе"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     Announcements = new Announcer(this, AnnouncerAt, QStringLiteral("Announcements"));
     BoardSummary = new StatusLine(this, BoardSummaryAt, QStringLiteral("BoardSummary"));
+}
+
+// Each control to its handler, the keyboard's way through the controls, and the input block.
+void TForm1::Wire()
+{
+    for (int c = 1; c <= rules::CellCount; ++c)
+        for (int d = 1; d <= rules::DigitCount; ++d)
+            connect(DigitButtonControls[c][d], &QPushButton::clicked, this, [this, c, d] { DigitButtonClick(c, d); });
+    connect(Button82, &QPushButton::clicked, this, &TForm1::Button82Click);
+    connect(Button83, &QPushButton::clicked, this, &TForm1::Button83Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     // The keyboard runs through the pads cell by cell, then the side controls.
     QWidget* previous = Button(1);
@@ -297,17 +296,10 @@ TForm1::TForm1()
     setTabOrder(Button82, Button83);
     setTabOrder(Button83, CheckBox1);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (InputBlocked && window && window == windowHandle())
-            emit ActivatedWhileBlocked();
-    });
-
-    ColourMarks();
-    ShowState();
-    // Created now, unmapped, so that the window manager can tell its frame.
-    create();
-    centring::CentreOnDesktop(this);
-    fixedsize::KeepThroughMaximise(this);
+    Input = new InputBlock(this);
+    Input->HoldToggles(CheckBox1);
+    connect(Input, &InputBlock::ClickedWhileBlocked, this, &TForm1::ClickedWhileBlocked);
+    connect(Input, &InputBlock::ActivatedWhileBlocked, this, &TForm1::ActivatedWhileBlocked);
 }
 
 // White on the button face where white stands out from it (a dark theme), else the theme's
@@ -407,7 +399,7 @@ void TForm1::DigitButtonClick(int cell, int digit)
     // stray press (from code) from placing a digit the rules do not allow.
     // While the About window is shown no press counts, not even one made
     // through the accessibility interface, which no event filter sees.
-    if (InputBlocked || !rules::DigitButtons[cell][digit].Enabled)
+    if (Input->Blocked() || !rules::DigitButtons[cell][digit].Enabled)
         return;
     const Board before = BoardNow();
     const bool sumKnown = !Unknown(rules::LineSumPanel);
@@ -427,7 +419,7 @@ void TForm1::DigitButtonClick(int cell, int digit)
 
 void TForm1::Button82Click()
 {
-    if (InputBlocked)
+    if (Input->Blocked())
         return;
     rules::NewGame(CheckBox1->isChecked());
     ShowState();
@@ -440,50 +432,15 @@ void TForm1::Button82Click()
 
 void TForm1::Button83Click()
 {
-    if (!InputBlocked)
+    if (!Input->Blocked())
         close();
 }
 
 void TForm1::SpeedButton1Click() { emit AboutRequested(); }
 
-// The block is an application event filter rather than Qt's window modality:
-// while a modal window is shown, Qt drops the window manager's close request
-// for the window it blocks, and closing the main window must end the program
-// even while the About window is shown.
-void TForm1::BlockInput()
-{
-    if (InputBlocked)
-        return;
-    InputBlocked = true;
-    qApp->installEventFilter(this);
-}
-
-void TForm1::UnblockInput()
-{
-    if (!InputBlocked)
-        return;
-    InputBlocked = false;
-    qApp->removeEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!InputBlocked)
-        return false;
-    // The pointer and the keys are stopped where the window system hands them to
-    // the main window, so no control takes the focus on a click, looks pressed or
-    // lights up under the pointer.
-    if (watched == static_cast<QObject*>(windowHandle())) {
-        if (!IsOneOf(event->type(), WindowInput))
-            return false;
-        // As with a dialog in front of its window: a click brings the dialog back.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            emit ClickedWhileBlocked();
-        return true;
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && widget->window() == this && IsOneOf(event->type(), FocusedControlInput);
-}
+void TForm1::BlockInput() { Input->Block(); }
+void TForm1::UnblockInput() { Input->Unblock(); }
+bool TForm1::InputEnabled() const { return !Input->Blocked(); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Announcer;
+class InputBlock;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -22,7 +23,7 @@ public:
     // look of any control.
     void BlockInput();
     void UnblockInput();
-    bool InputEnabled() const { return !InputBlocked; }
+    bool InputEnabled() const;
 
     // Asks for the keyboard focus for the main window. In X a window manager
     // gives it to a new window; with none, nobody would, and the keys would go
@@ -71,12 +72,19 @@ signals:
     void Closing();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The phases of building the window: the window itself, the board's cells with their
+    // pads, the column right of the board, the row below it, and what connects them.
+    void SetUpWindow();
+    void MakeBoard();
+    void MakeSideColumn();
+    void MakeBottomRow();
+    void Wire();
+
     // Gives the "+" marks and "?" a colour that stands out from the theme's face.
     void ColourMarks();
 
@@ -87,5 +95,5 @@ private:
     // [cell]: Panel1 .. Panel9, the cell panels showing the placed digits.
     rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
 
-    bool InputBlocked = false; // true while the About window is shown
+    InputBlock* Input = nullptr; // takes the window's input away while the About window is shown
 };

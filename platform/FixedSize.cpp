@@ -1,5 +1,7 @@
-// Keeps a fixed-size window through a maximise the compositor carries out anyway.
+// Keeps a fixed-size window at its size where the window manager or compositor resizes it anyway.
 #include "FixedSize.hpp"
+
+#include "WindowSystem.hpp"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -84,14 +86,62 @@ private:
     QTimer Unanswered;   // runs from a maximise asked for until the compositor carries it out
 };
 
+// On X11: the window manager has given the window another size, which Qt takes as it
+// comes. Asked at once for its own size back (and out of a maximise first), the window
+// manager grants it, as it grants any size a window asks for itself. Full screen is left
+// as the window manager makes it.
+class SizeTakenBack final : public QObject {
+public:
+    explicit SizeTakenBack(QWidget* window)
+        : QObject(window), Window(window), Size(window->size())
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // Queued, so that Qt has taken in the new size before it is asked back.
+        if (event->type() == QEvent::Resize && event->spontaneous() && !TakingBack) {
+            TakingBack = true;
+            QMetaObject::invokeMethod(this, &SizeTakenBack::TakeSizeBack, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void TakeSizeBack()
+    {
+        TakingBack = false;
+        QWindow* handle = Window->windowHandle();
+        if (!handle->isVisible() || handle->size() == Size)
+            return;
+        const Qt::WindowStates held = windowsystem::HeldStates(handle).value_or(Qt::WindowNoState);
+        if (held & Qt::WindowFullScreen)
+            return;
+        if (held & Qt::WindowMaximized)
+            windowsystem::LeaveMaximised(handle);
+        Window->resize(Size);
+    }
+
+    QWidget* Window;         // the window kept at its size
+    QSize Size;              // its fixed size
+    bool TakingBack = false; // whether its size is to be asked back already
+};
+
 } // namespace
 
 namespace fixedsize {
 
-void KeepThroughMaximise(QWidget* window)
+void KeepSize(QWidget* window)
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && window->windowHandle())
+    if (!window->windowHandle())
+        return;
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
         new MaximiseGuard(window);
+    else if (platform == QLatin1String("xcb"))
+        new SizeTakenBack(window);
 }
 
 } // namespace fixedsize

@@ -293,6 +293,55 @@ std::optional<QPoint> ClientOnScreen(const QWindow* window)
     return window->handle()->geometry().topLeft();
 }
 
+std::optional<Qt::WindowStates> HeldStates(const QWindow* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->handle())
+        return std::nullopt;
+    const xcb_intern_atom_cookie_t stateAsked = AskAtom(c, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t horizontalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_intern_atom_cookie_t verticalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_intern_atom_cookie_t fullScreenAsked = AskAtom(c, "_NET_WM_STATE_FULLSCREEN");
+    const xcb_atom_t state = AtomOf(c, stateAsked);
+    const xcb_atom_t horizontal = AtomOf(c, horizontalAsked);
+    const xcb_atom_t vertical = AtomOf(c, verticalAsked);
+    const xcb_atom_t fullScreen = AtomOf(c, fullScreenAsked);
+    Qt::WindowStates held;
+    for (const std::uint32_t atom : Items(c, static_cast<xcb_window_t>(window->winId()), state, XCB_ATOM_ATOM)) {
+        if (atom == horizontal || atom == vertical)
+            held |= Qt::WindowMaximized;
+        else if (atom == fullScreen)
+            held |= Qt::WindowFullScreen;
+    }
+    return held;
+}
+
+void LeaveMaximised(const QWindow* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->handle())
+        return;
+    const xcb_intern_atom_cookie_t stateAsked = AskAtom(c, "_NET_WM_STATE");
+    const xcb_intern_atom_cookie_t horizontalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_intern_atom_cookie_t verticalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    // The message as the window manager's specification lays it out: remove, the two
+    // states, and a request from an application.
+    constexpr std::uint32_t Remove = 0;
+    constexpr std::uint32_t FromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = AtomOf(c, stateAsked);
+    message.data.data32[0] = Remove;
+    message.data.data32[1] = AtomOf(c, horizontalAsked);
+    message.data.data32[2] = AtomOf(c, verticalAsked);
+    message.data.data32[3] = FromApplication;
+    xcb_send_event(c, 0, DefaultRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
 void HeldKeysPressOnce()
 {
     xcb_connection_t* c = Connection();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QtGlobal>
 #include <QPoint>
 
 #include <optional>
@@ -46,6 +47,16 @@ void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor);
 // Where Qt last knew the client area of a window shown on X11 to stand, in the
 // screen's own pixels; nothing on another window system or before it was shown.
 std::optional<QPoint> ClientOnScreen(const QWindow* window);
+
+// The states the window manager holds a window in, as its _NET_WM_STATE says now:
+// maximised (either way) and full screen, nothing else; nothing off X11. Qt's own
+// windowStates() keep the last ones when the window manager deletes the property as
+// the window leaves its last state (fluxbox does), as Qt 6.4.2's xcb plugin reads only
+// a new value of it.
+std::optional<Qt::WindowStates> HeldStates(const QWindow* window);
+
+// Asks the window manager to take a window out of a maximise, both ways.
+void LeaveMaximised(const QWindow* window);
 
 // Has the X server send a held key as repeated presses with one release at the
 // end, instead of release-press pairs that Qt must tell from real ones by their

@@ -174,7 +174,7 @@ TForm1::TForm1()
     // Created now, unmapped, so that the window manager can tell its frame.
     create();
     centring::CentreOnDesktop(this);
-    fixedsize::KeepThroughMaximise(this);
+    fixedsize::KeepSize(this);
 }
 
 void TForm1::SetUpWindow()

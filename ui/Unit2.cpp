@@ -161,7 +161,7 @@ void TForm2::ShowInFront()
     if (!Placed) {
         create(); // unmapped, so that the window manager can tell its frame
         centring::CentreOnDesktop(this);
-        fixedsize::KeepThroughMaximise(this);
+        fixedsize::KeepSize(this);
         Placed = true;
     }
     show();

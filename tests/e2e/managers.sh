@@ -112,6 +112,10 @@ frame_centred() {
   [[ ${dx#-} -le 2 && ${dy#-} -le 2 ]]
 }
 
+# The size of a window's client area: "WIDTH x HEIGHT".
+client_size() { xwininfo -id "$1" | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w " x " h}'; }
+size_is() { [[ $(client_size "$1") == "$2" ]]; }
+not_maximised() { ! xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
 about_gone() { ! is_mapped "$ABOUT"; }
 # The About window's frame's top left corner: "left,top".
 frame_corner() { outer_frame "$ABOUT" | awk '{print $1 "," $2}'; }
@@ -133,6 +137,20 @@ moves() {
   done
   echo "$seen filled"
   [[ $seen -eq $1 ]]
+}
+# filled_past COUNT NAME: more cells than COUNT are filled on a screenshot taken now, SEEN of them.
+filled_past() {
+  import -window root "$WORK/$2.ppm"
+  SEEN=$(wc -w <<<"$(filled_cells "$WORK/$2.ppm")")
+  [[ $SEEN -gt $1 ]]
+}
+# moves_past COUNT NAME: more cells than COUNT filled within 5 s (a move may end the game, so
+# that the computer does not answer), read as moves reads them; prints how many were seen.
+moves_past() {
+  local status=0
+  wait_until 5 filled_past "$@" || status=1
+  echo "$SEEN filled"
+  return $status
 }
 
 "$WINDOW_TIMES" 2 60 >"$WORK/times" 2>&1 &
@@ -180,6 +198,25 @@ if [[ -n $ABOUT ]]; then
     test "$(frame_corner)" = "$left,$top"
   press space
 fi
+
+# The fixed size against a pager's move-and-resize request (_NET_MOVERESIZE_WINDOW) and a
+# maximise: the window takes its size back at once, is not left maximised, and the board
+# stands whole and at work. The sizes the window had meanwhile are shown, every 20 ms.
+fixed=$(client_size "$MAIN")
+resize_requests=("-e 0,100,100,200,150" "-b add,maximized_vert,maximized_horz")
+for request in "${resize_requests[@]}"; do
+  read -ra arguments <<<"$request"
+  wmctrl -i -r "$MAIN" "${arguments[@]}"
+  seen=$(for _ in $(seq 25); do client_size "$MAIN"; sleep 0.02; done | uniq | paste -sd' ')
+  check "$MANAGER: after wmctrl $request the main window is at its size ($fixed; sizes seen: ${seen// x /x})" \
+    wait_until 2 size_is "$MAIN" "$fixed"
+  check "$MANAGER: and not maximised ($(xprop -id "$MAIN" _NET_WM_STATE))" not_maximised "$MAIN"
+done
+# shellcheck disable=SC2034 # where filled_cells reads the board
+read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
+park
+press space
+check "$MANAGER: then Space places a digit" moves_past 4 resized
 
 # The time from each window's creation until the manager took it in.
 wait "$TIMES_PID"

@@ -1,5 +1,6 @@
 // The program entry: creates both windows, sets up the first game, runs the message loop.
 #include "CloseOnSignals.hpp"
+#include "DisplayCheck.hpp"
 #include "FontConfigLoader.hpp"
 #include "GtkBridge.hpp"
 #include "Random.hpp"
@@ -33,12 +34,23 @@ void InitTables(TForm1& form)
 int main(int, char* argv[])
 {
     GtkBridgeKeptOut gtkBridge;
+    // Asked before any other thread of ours runs: it catches the standard error for a moment.
+    DisplayCheck display;
+    if (!display.Fault().isEmpty()) {
+        SayLastLine(display.Fault());
+        return EXIT_FAILURE; // no screen to show the game on
+    }
     FontConfigLoader fonts;
     // The game takes no arguments: Qt is given the program's name alone, so
-    // nothing on the command line changes how it runs.
-    int qtArgc = 1;
-    HoldStartMessages();
-    QApplication app(qtArgc, argv);
+    // nothing on the command line changes how it runs; and, when the first
+    // window system it would try does not answer, the ones it is to try instead.
+    QByteArray platforms = display.Platforms();
+    char platformOption[] = "-platform";
+    char* qtArgv[] = {argv[0], platformOption, platforms.data(), nullptr};
+    int qtArgc = platforms.isEmpty() ? 1 : 3;
+    HoldStartMessages(display);
+    QApplication app(qtArgc, qtArgv);
+    display.Release();
     if (!ReleaseStartMessages())
         return EXIT_FAILURE; // no screen to show the game on: the one line has said so
     // The desktop entry this window belongs to, for the taskbar's icon and name.

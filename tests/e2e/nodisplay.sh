@@ -139,6 +139,10 @@ case_ "QT_QPA_PLATFORM=wayland without a runtime directory" \
 case_ "QT_QPA_PLATFORM=wayland with a runtime directory that is no absolute path" \
   "cannot open a window: no Wayland compositor can be reached: XDG_RUNTIME_DIR=runtime is not an absolute path" \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=runtime
+# The compositor lives, but the runtime directory named is not there to hold its socket.
+case_ "QT_QPA_PLATFORM=wayland with a runtime directory that does not exist" \
+  "cannot open a window: no Wayland compositor can be reached: the folder XDG_RUNTIME_DIR=$WORK/gone does not exist" \
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-live XDG_RUNTIME_DIR="$WORK/gone"
 case_ "QT_QPA_PLATFORM=xcb without DISPLAY" "cannot open a window: no X display: DISPLAY is not set" QT_QPA_PLATFORM=xcb
 
 # An X server that answers and refuses: libxcb writes the server's reason on
@@ -160,6 +164,14 @@ case_ "a screen that the X server lacks" "cannot open a window: the X server on 
 case_ "a DISPLAY that names no X display" "cannot open a window: DISPLAY=nowhere does not name an X display (such as :0)" \
   DISPLAY=nowhere
 
+# A scale factor of 0 or below, on an X server that answers: Qt crashes at -1 and shows
+# nothing at 0, for good. Any factor above 0 still starts (below, with the fallbacks).
+for factor in -1 0 -0.5; do
+  case_ "QT_SCALE_FACTOR=$factor" \
+    "cannot show the game at QT_SCALE_FACTOR=$factor: the scale factor must be above 0" \
+    QT_SCALE_FACTOR=$factor DISPLAY=$X XAUTHORITY=$WORK/right.keys
+done
+
 # The framebuffer and EGL window systems: Qt's linuxfb opens without a screen
 # and would abort at the first window; eglfs gives up in its own words.
 if [[ ! -e /dev/fb0 && ! -e /dev/graphics/fb0 ]]; then
@@ -179,7 +191,8 @@ case_ "eglfs with a graphics card that does not exist" \
 
 # linuxfb hides the terminal's cursor and stops its blanking as it opens (on the
 # controlling terminal; root's goes to /dev/tty0, so root runs it as nobody): a
-# start that fails must set them back. Seen on a pseudo-terminal of its own.
+# start that fails must leave them as they were, either by never opening it or by
+# setting them back. Seen on a pseudo-terminal of its own.
 tty=$WORK/tty
 mkdir -m 0777 "$tty"
 chmod 0711 "$WORK"
@@ -199,8 +212,7 @@ after=${seen##*'^[[?25l'}
 check "linuxfb's failed start in a terminal ends with status 1 (got $status)" test "$status" = 1
 check "linuxfb's failed start in a terminal says why" \
   grep -qF 'ravnosum: cannot open a window: linuxfb cannot use its framebuffer' "$tty/typescript"
-check "linuxfb hid the terminal's cursor" test "$after" != "$seen"
-check "the failed start showed it again" grep -qF '^[[?25h' <<<"$after"
+check "the failed start leaves the terminal's cursor shown" eval '[[ $after == "$seen" ]] || grep -qF "^[[?25h" <<<"$after"'
 
 # Qt falls back from a window system that fails to one that works: the game
 # starts and says nothing of the one that failed; what else Qt says stays.
@@ -213,4 +225,8 @@ starts "Wayland, and an X server that refuses first (libxcb complains itself)" w
 starts "a warning of Qt's own beside the fallback stays" x \
   "Unknown scale factor rounding policy: bogus. Supported values are: Round, Ceil, Floor, RoundPreferFloor, PassThrough." \
   QT_SCALE_FACTOR_ROUNDING_POLICY=bogus WAYLAND_DISPLAY=wayland-stale XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X XAUTHORITY=$WORK/right.keys
+for factor in 0.3 1.25 3; do
+  starts "QT_SCALE_FACTOR=$factor starts" x "" QT_SCALE_FACTOR=$factor XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X \
+    XAUTHORITY=$WORK/right.keys
+done
 report

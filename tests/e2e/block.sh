@@ -11,10 +11,13 @@ source "$(dirname "$0")/x11.sh"
 
 # The desktop's opener for a link, in its place: it notes the address it is given, and
 # NO_AT_BRIDGE as the game hands it on. The game keeps GTK's accessibility bridge out of its
-# own process only; a browser it starts must keep its bridge.
+# own process only; a browser it starts must keep its bridge. It notes too every descriptor
+# it was handed beyond the standard three (its own script's, and the copy of its standard
+# error that Qt's launcher leaves it, aside): none is the game's.
 mkdir -p "$WORK/bin"
 cat >"$WORK/bin/xdg-open" <<OPENER
 #!/bin/sh
+ls -l /proc/\$\$/fd >"$WORK/descriptors"
 echo "\$1 \${NO_AT_BRIDGE-unset}" >>"$WORK/opened"
 OPENER
 chmod +x "$WORK/bin/xdg-open"
@@ -118,6 +121,14 @@ wait_until 10 test -s "$WORK/opened"
 opened=$(cat "$WORK/opened" 2>/dev/null)
 check "the web-site link hands its address to the desktop, NO_AT_BRIDGE not passed on ($opened)" \
   bash -c "[[ '$opened' == 'https://'*' unset' ]]"
+# What the game was handed itself when started (this script's own descriptors) it may hand on.
+for fd in /proc/$$/fd/*; do
+  echo "${fd##*/} -> $(readlink "$fd")"
+done >"$WORK/handed"
+games=$(awk -v own="$WORK/bin/xdg-open" '$9 == 2 { err = $11 } $9 > 2 { fd[$9] = $11 }
+  END { for (n in fd) if (fd[n] != own && fd[n] != err) print n, "->", fd[n] }' "$WORK/descriptors" |
+  grep -vxF -f "$WORK/handed" | paste -sd, -)
+check "the program the link starts holds no descriptor of the game's (${games:-none})" test -z "$games"
 
 click_at "$ABOUT" 197 188 # "OK"
 check "OK hides the About window" wait_until 10 is_unmapped "$ABOUT"

@@ -5,6 +5,7 @@
 // compositor: Qt's event loop prepares a read of the display's events on every
 // turn, and the one prepared in the last turn is never used; Qt's event threads
 // then wait for that reader at teardown and the program never ends. A round
-// trip reads the display's events itself, which lets that waiting end. Does
-// nothing on X11 and the other platforms.
+// trip reads the display's events itself, which lets that waiting end. A
+// compositor that does not answer within a second (stopped, or hung) is not
+// waited for longer. Does nothing on X11 and the other platforms.
 void FinishWaylandEvents();

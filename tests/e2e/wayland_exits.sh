@@ -87,28 +87,27 @@ for run in $(seq "$COUNT"); do
   GAME_PID=
 done
 
-# With "sigterm" as well: a game whose end waits on a compositor that does not answer
-# (weston stopped) still yields to SIGTERM once its message loop has ended.
+# With "sigterm" as well: a game closed by SIGTERM while the compositor does not answer
+# (weston stopped) ends by itself with status 0, its last round trip given up after a second.
 if [[ ${4:-} == sigterm ]]; then
   launch_game sigterm -u DISPLAY QT_SCALE_FACTOR=1
-  for _ in $(seq 300); do
-    [[ -n $(main_origin) ]] && break
-    sleep 0.1
-  done
+  main_shown() { [[ -n $(main_origin) ]]; }
+  wait_until 30 main_shown
   kill -STOP "$WESTON_PID"
-  # The first closes the main window: the loop ends, and the end waits on weston. One of
-  # the next, sent every half second for 10 s, comes after the loop and must end the game.
-  for _ in $(seq 20); do
-    kill -TERM "$GAME_PID" 2>/dev/null
-    for _ in $(seq 10); do
-      kill -0 "$GAME_PID" 2>/dev/null || break 2
-      sleep 0.05
-    done
-  done
-  check "SIGTERM, after the loop has ended with the compositor stopped, ends the game" \
-    eval '! kill -0 "$GAME_PID" 2>/dev/null'
-  kill -KILL "$GAME_PID" 2>/dev/null
-  wait "$GAME_PID" 2>/dev/null
+  asked=$EPOCHREALTIME
+  kill -TERM "$GAME_PID"
+  if WAIT_STEP=0.02 wait_until 5 has_ended "$GAME_PID"; then
+    wait "$GAME_PID"
+    status=$?
+  else
+    status="still running"
+    kill -KILL "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+  fi
+  took=$(awk -v a="$asked" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+  ended_in_time() { [[ $status == 0 ]] && awk -v t="$took" 'BEGIN { exit !(t < 3) }'; }
+  check "SIGTERM with the compositor stopped ends the game with status 0 within 3 s (status $status after $took s)" \
+    ended_in_time
   GAME_PID=
   kill -CONT "$WESTON_PID"
 fi

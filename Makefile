@@ -5,7 +5,7 @@ JOBS := $(shell nproc)
 # Configures a preset's build directory the first time it is needed.
 configure = test -f $(2)/CMakeCache.txt || cmake --preset $(1)
 
-.PHONY: all build run test test-sanitize bench package test-package clean
+.PHONY: all build run test test-sanitize test-debian13 test-debian12 bench package test-package clean
 
 all: build
 
@@ -31,6 +31,16 @@ test-sanitize:
 	@$(call configure,sanitize,build-sanitize)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Every test on the other Debian release: a fresh clone of the last commit in a root of
+# Debian 13 (or 12) made with mmdebstrap from this machine's mirror (build-roots/, kept for
+# the next run), its packages installed there by install-deps.sh, then `make test` in
+# namespaces of its own (scripts/debian-root.sh, which runs any command in such a root).
+test-debian13:
+	scripts/debian-root.sh --clone --deps test trixie -- make test JOBS=$(JOBS)
+
+test-debian12:
+	scripts/debian-root.sh --clone --deps test bookworm -- make test JOBS=$(JOBS)
 
 # The benchmarks: games per second, a press through the window, start-up against an empty window,
 # the analysis against its floor.
@@ -76,3 +86,5 @@ test-package: package
 
 clean:
 	rm -rf build build-release build-sanitize build-package
+	@[ ! -d build-roots ] || ! grep -q " $$(pwd)/build-roots/" /proc/mounts || { echo "build-roots/ has file systems mounted" >&2; exit 1; }
+	rm -rf --one-file-system build-roots

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench"),
-# package ("package") or test the package on a clean root ("test-package").
+# package ("package"), test the package on a clean root ("test-package") or make a root of another release ("root").
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
@@ -34,13 +34,17 @@ test_packages+=(mutter kwin-wayland kwin-x11 xwayland xfwm4 fluxbox icewm)
 # KWin's own window frame, Breeze, as a KDE desktop draws it (without it KWin frames nothing).
 test_packages+=(kwin-style-breeze)
 
+# What scripts/debian-root.sh makes a root of another Debian release with.
+root_packages=(mmdebstrap)
+
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
   package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
   test-package) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_package_packages[@]}") ;;
-  *) echo "usage: $0 [build|test|bench|package|test-package]" >&2; exit 2 ;;
+  root) wanted=("${root_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|package|test-package|root]" >&2; exit 2 ;;
 esac
 
 missing=()

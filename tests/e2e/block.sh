@@ -32,7 +32,7 @@ read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height
 client_shot() { # client_shot NAME
   local png
   png=$(shot "$1")
-  convert "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
+  imagemagick "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
   echo "$SHOTS/$1-main.png"
 }
 # The pointer well away from the main window, so that nothing of it is hovered.

@@ -62,6 +62,17 @@ finish() {
 is_running() { kill -0 "$1" 2>/dev/null; } # is_running PID
 has_ended() { ! kill -0 "$1" 2>/dev/null; } # has_ended PID
 
+# ImageMagick's own command: magick in version 7 (Debian 13), whose convert writes a line
+# "list" before what -format asks for after -fx; convert in version 6 (Debian 12), which
+# has no magick. Both read the same options.
+imagemagick() {
+  if command -v magick >/dev/null 2>&1; then
+    magick "$@"
+  else
+    convert "$@"
+  fi
+}
+
 # end_or_kill SECONDS PID: gives process PID, already asked to end, up to SECONDS to do so,
 # kills it if it has not, and reaps it.
 end_or_kill() {

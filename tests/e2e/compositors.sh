@@ -189,7 +189,7 @@ grab_background() {
     if [[ $now == "$previous" ]]; then same=$((same + 1)); else same=0; fi
     previous=$now
     [[ $COMPOSITOR == mutter ]] &&
-      [[ $(convert "$WORK/$1.ppm" -format "%[fx:p{$((OUTPUT_WIDTH / 2)),$((OUTPUT_HEIGHT / 2))}.intensity > 0]" info:) != 1 ]] &&
+      [[ $(imagemagick "$WORK/$1.ppm" -format "%[fx:p{$((OUTPUT_WIDTH / 2)),$((OUTPUT_HEIGHT / 2))}.intensity > 0]" info:) != 1 ]] &&
       continue
     ((same >= 2)) && break
   done
@@ -216,7 +216,7 @@ window_frame() {
 frame_on_screen() {
   local panel=0
   [[ $COMPOSITOR == weston ]] && panel=32
-  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 10% \
+  imagemagick "$1" "$2" -compose difference -composite -colorspace gray -threshold 10% \
     -fill black -draw "rectangle 0,0 $OUTPUT_WIDTH,$panel" -format '%@' info: |
     awk -F'[x+]' '{ print $3, $4, $1, $2 }'
 }

@@ -6,7 +6,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 WAIT = 30  # seconds for anything to show up, however busy the machine is
 
@@ -84,18 +84,28 @@ def find_game(name, timeout=WAIT, pid=None):
     return app
 
 
+# Role names as at-spi2-core 2.46 (Debian 12) gives them, for the roles a later one renamed:
+# 2.56 (Debian 13) calls a push button "button".
+RENAMED_ROLES = {Atspi.Role.PUSH_BUTTON: "push button"}
+
+
+def role_name(acc):
+    """The accessible's role by name, spelled the same under every at-spi2-core."""
+    return RENAMED_ROLES.get(acc.getRole()) or acc.getRoleName()
+
+
 def named(app, role, name):
     """The controls of this role whose accessible name is NAME."""
-    return pyatspi.utils.findAllDescendants(app, lambda a: a.getRoleName() == role and (a.name or "") == name)
+    return pyatspi.utils.findAllDescendants(app, lambda a: role_name(a) == role and (a.name or "") == name)
 
 
 def matching(app, role, pattern):
     """The controls of this role whose whole accessible name matches the regular expression PATTERN."""
     return pyatspi.utils.findAllDescendants(
-        app, lambda a: a.getRoleName() == role and re.fullmatch(pattern, a.name or "") is not None)
+        app, lambda a: role_name(a) == role and re.fullmatch(pattern, a.name or "") is not None)
 
 
 def starting(app, role, prefix):
     """The controls of this role whose accessible name starts with PREFIX."""
     return pyatspi.utils.findAllDescendants(
-        app, lambda a: a.getRoleName() == role and (a.name or "").startswith(prefix))
+        app, lambda a: role_name(a) == role and (a.name or "").startswith(prefix))

@@ -13,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-from e2e_support import check, find_app, finish, until
+from e2e_support import check, find_app, finish, role_name, until
 from orca_speech import Speech, press
 
 CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
@@ -103,7 +103,7 @@ def focused():
 
 def role(acc):
     try:
-        return acc.getRoleName()
+        return role_name(acc)
     except Exception:
         return ""
 

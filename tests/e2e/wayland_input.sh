@@ -76,8 +76,8 @@ same_main() {
   local mask=() a b
   [[ -n ${A_RIGHT:-} ]] &&
     mask=(-fill black -draw "rectangle $((A_LEFT - 8)),$((A_TOP - 34)) $((A_RIGHT + 8)),$((A_BOTTOM + 8))")
-  a=$(convert "$SHOTS/$1.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
-  b=$(convert "$SHOTS/$2.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  a=$(imagemagick "$SHOTS/$1.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
+  b=$(imagemagick "$SHOTS/$2.png" "${mask[@]}" -crop "$((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP))+$M_LEFT+$M_TOP" +repage rgb:- | md5sum)
   [[ $a == "$b" ]]
 }
 differ() { ! same_main "$@"; }

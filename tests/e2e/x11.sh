@@ -87,7 +87,7 @@ filled_cells() {
     crops+=('(' -clone 0 -crop 69x18+$x+$y +repage -colorspace Gray ')')
   done
   # One pass over the picture: each cell's strip, and the spread of its grey levels.
-  mapfile -t spreads < <(convert "$png" "${crops[@]}" -delete 0 -format '%[fx:standard_deviation]\n' info:)
+  mapfile -t spreads < <(imagemagick "$png" "${crops[@]}" -delete 0 -format '%[fx:standard_deviation]\n' info:)
   for c in $(seq 9); do
     awk -v s="${spreads[c - 1]:-1}" 'BEGIN {exit !(s < 0.01)}' && cells+=("$c")
   done
@@ -112,7 +112,7 @@ board_settles() {
 # count_pixels PNG X Y W H EXPRESSION: the pixels of a rectangle of the screen for which the
 # ImageMagick expression (of r, g, b from 0 to 1) holds.
 count_pixels() {
-  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
+  imagemagick "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:round(mean*w*h)]' info:
 }
 
 # How many pixels differ between two images of the same size.

@@ -119,6 +119,11 @@ launch_desktop_game() {
   GAME_HOW=$how
 }
 
+# wayland_trace: the game's conversation with the compositor in WORK/LOG.log as libwayland
+# 1.21 (Debian 12) writes it: 1.23 (Debian 13) puts the event queue's name in braces after
+# the time stamp and names an object interface#id where 1.21 wrote interface@id.
+wayland_trace() { sed -E 's/^(\[[^]]*\]) +\{[^}]*\} +/\1 /; s/\b([A-Za-z_][A-Za-z0-9_]*)#([0-9]+)/\1@\2/g' "$GAME_LOG"; }
+
 # windows: the game's mapped top-level windows, one a line: "WIDTH HEIGHT TITLE", their
 # client areas. For a Wayland client, read off its trace: the window geometry it last gave
 # each of its toplevels (less the frame Qt draws itself, where it draws one), while the
@@ -153,7 +158,7 @@ windows() {
         # Qt draws a frame of 3 pixels, with a title bar of 30 on top, unless the compositor does.
         if (server_frames) print g[3], g[4], title[top]; else print g[3] - 6, g[4] - 33, title[top]
       }
-    }' "$GAME_LOG"
+    }' <(wayland_trace)
 }
 
 # window_size TITLE: "WxH" of the game's mapped window of this title, or nothing.
@@ -250,18 +255,23 @@ end_within() {
 
 # kwin_script JAVASCRIPT: runs a script in KWin (its own scripting: the windows it holds,
 # their states), which calls done() when it has finished; what it prints with print() is
-# returned, a line each. It gets 10 s.
+# returned, a line each. It gets 10 s. windows() gives the windows KWin holds: KWin 6
+# (Debian 13) names that list windowList and a loaded script /Scripting/ScriptID, KWin 5
+# clientList and /ID.
 kwin_script() {
-  local file=$WORK/script$RANDOM.js id mark=$RANDOM$RANDOM
-  printf 'function done() { print("end %s"); }\nprint("begin %s");\n%s\n' "$mark" "$mark" "$1" >"$file"
+  local file=$WORK/script$RANDOM.js id mark=$RANDOM$RANDOM path
+  printf 'function done() { print("end %s"); }\nfunction windows() { return workspace.windowList ? workspace.windowList() : workspace.clientList(); }\nprint("begin %s");\n%s\n' \
+    "$mark" "$mark" "$1" >"$file"
   id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting org.kde.kwin.Scripting.loadScript \
     string:"$file" | awk '/int32/ {print $2}')
   [[ -n $id ]] || return 1
-  dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null
+  for path in "/Scripting/Script$id" "/$id"; do
+    dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.run >/dev/null 2>&1 && break
+  done
   for _ in $(seq 200); do
     grep -q "js: end $mark" "$WORK/kwin.log" && break
     sleep 0.05
   done
-  dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.stop >/dev/null 2>&1
+  dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.stop >/dev/null 2>&1
   sed -n "/js: begin $mark/,/js: end $mark/p" "$WORK/kwin.log" | sed '1d;$d; s/^js: //'
 }

@@ -30,7 +30,7 @@ frame() { window_frame empty "main$1"; }
 asked_sizes() {
   awk '/\] xdg_toplevel@[0-9]+\.configure\(/ { s = $0; sub(/.*configure\(/, "", s); sub(/, array.*/, "", s); sub(/, /, "x", s)
          if (s != "0x0" && s != "364x292") n[s]++ }
-       END { for (s in n) printf "%s%s:%d", (k++ ? " " : ""), s, n[s] }' "$GAME_LOG"
+       END { for (s in n) printf "%s%s:%d", (k++ ? " " : ""), s, n[s] }' <(wayland_trace)
 }
 
 grab_background empty
@@ -48,6 +48,20 @@ side=$(((width - 364) / 2))
 client_right=$((left + side + 364))
 client_top=$((top + height - 292 - side))
 before="$width x $height"
+# The size limits the window last gave the compositor, "min max" (the game's one window).
+limits() {
+  awk '/-> xdg_toplevel@[0-9]+\.set_min_size/ { sub(/.*\(/, ""); sub(/\).*/, ""); min = $0 }
+       /-> xdg_toplevel@[0-9]+\.set_max_size/ { sub(/.*\(/, ""); sub(/\).*/, ""); max = $0 }
+       END { print min " " max }' <(wayland_trace) | tr -d ','
+}
+# The size limits the game gave first, to be given again after the rounds: the client area
+# from Qt 6.4, the window geometry (its own frame included, as xdg-shell has it) from Qt 6.8.
+fixed_limits() { limits | awk '$1 == $3 && $2 == $4 && $1 >= 364 && $2 >= 292'; }
+for _ in $(seq 50); do
+  fixed=$(fixed_limits)
+  [[ -n $fixed ]] && break
+  sleep 0.1
+done
 
 # The maximise box of Qt's title bar, 30 pixels high above the client area, beside its close box.
 click_maximise_box() {
@@ -66,7 +80,7 @@ case $COMPOSITOR in
   kwin)
     # One state change every 25 ms, each carried to the window before the next.
     kwin_script "
-var main = workspace.clientList().filter(function (c) { return c.pid == $GAME_PID && c.caption == '$MAIN'; })[0];
+var main = windows().filter(function (c) { return c.pid == $GAME_PID && c.caption == '$MAIN'; })[0];
 var steps = [function () { main.setMaximize(true, true); }, function () { main.setMaximize(false, false); },
              function () { main.fullScreen = true; }, function () { main.fullScreen = false; }];
 var step = 0;
@@ -80,17 +94,11 @@ timer.timeout.connect(function () {
 timer.start();" >/dev/null
     ;;
 esac
-# The size limits the window last gave the compositor, "min max" (the game's one window).
-limits() {
-  awk '/-> xdg_toplevel@[0-9]+\.set_min_size/ { sub(/.*\(/, ""); sub(/\).*/, ""); min = $0 }
-       /-> xdg_toplevel@[0-9]+\.set_max_size/ { sub(/.*\(/, ""); sub(/\).*/, ""); max = $0 }
-       END { print min " " max }' "$GAME_LOG" | tr -d ','
-}
 # The game lets the size go while a maximise is asked for (3 s at most when the compositor
 # never carries it out), then fixes it again.
 sleep 1
 for _ in $(seq 100); do
-  [[ $(limits) == "364 292 364 292" ]] && break
+  [[ $(limits) == "$fixed" ]] && break
   sleep 0.1
 done
 for _ in $(seq 50); do
@@ -98,15 +106,15 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 check "$COMPOSITOR: after $ROUNDS rounds the game is still running and connected" alive
-check "$COMPOSITOR: its window's size is fixed again: from $(limits | awk '{ print $1 "x" $2 " to " $3 "x" $4 }')" \
-  test "$(limits)" = "364 292 364 292"
+check "$COMPOSITOR: its window's size is fixed again: from $(limits | awk '{ print $1 "x" $2 " to " $3 "x" $4 }'), as at first ($fixed)" \
+  test -n "$fixed" -a "$(limits)" = "$fixed"
 check "$COMPOSITOR: its main window is 364 x 292 ($(window_size "$MAIN"); sizes asked for: $(asked_sizes))" \
   test "$(window_size "$MAIN")" = 364x292
 read -r _ _ width height <<<"$(frame 2)"
 check "$COMPOSITOR: and stands on the screen in its frame of before ($width x $height, was $before)" \
   test "$width x $height" = "$before"
 if [[ $COMPOSITOR == kwin ]]; then
-  state=$(kwin_script "workspace.clientList().forEach(function (c) {
+  state=$(kwin_script "windows().forEach(function (c) {
     if (c.pid == $GAME_PID) print(c.frameGeometry.width + 'x' + c.frameGeometry.height, c.fullScreen); }); done();")
   check "KWin holds it at that size, not full screen ($state)" test "$state" = "${width}x$height false"
 fi

@@ -52,10 +52,14 @@ bench:
 
 # The Debian package, build-package/ravnosum_VERSION_ARCH.deb: a Release build of its own
 # (the tests' build/ stays as it is) with Debian's hardening flags, its programs stripped
-# once at install, its dependencies worked out from the binaries.
+# once at install and without RUNPATH, its dependencies worked out from the binaries by
+# dpkg-shlibdeps (so on Debian 13 the package is Debian 13's). CPack stages the files and
+# writes the control file; cmake/DebInstalledSize.cmake then sets Installed-Size as
+# dpkg-gencontrol counts it (not from the file system's folder sizes) and builds the .deb
+# with dpkg-deb, as Debian's own are built.
 # The same commit makes the same bytes wherever and whenever it is built: Debian's flags
-# map the source path to "." (-ffile-prefix-map), and CPack gives every file, archive and
-# archive member the time SOURCE_DATE_EPOCH, which is the last commit's (outside a git
+# map the source path to "." (-ffile-prefix-map), and every file, archive and archive
+# member carries the time SOURCE_DATE_EPOCH, which is the last commit's (outside a git
 # checkout, e.g. a release tarball, the changelog's newest entry's; one set in the
 # environment wins). The umask is fixed while CPack stages and archives, as the archive
 # keeps the modes of its directories and members.
@@ -74,14 +78,18 @@ package:
 	@dpkg-deb -c build-package/ravnosum_*.deb | awk '$$1 ~ /^-..x/ {sub(/^\./, "", $$6); print "Program: " $$6 ", " $$3 " bytes"}'
 	@echo "Date of its files: $$(date -u -d @$$SOURCE_DATE_EPOCH '+%F %T UTC') (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
 
-# The package on a clean Debian 12 root: installed with only its declared dependencies,
-# started under Xvfb (on a display nothing else uses: free-display.sh tests the choice),
-# removed without a trace; and lintian on it. Then the last commit built again in two
-# fresh clones, which must make the same package byte for byte.
+# The package on a clean Debian 12 root: lintian on it, its programs stripped and without
+# RUNPATH, its Installed-Size as dpkg-gencontrol counts it; installed with only its declared
+# dependencies, started under Xvfb (on a display nothing else uses: free-display.sh tests
+# the choice), removed without a trace. Then Debian's way: the debhelper source package in
+# tests/package/debian built with dpkg-buildpackage, which must need nothing beyond our
+# install rules and make the same files. Last, the last commit built again in two fresh
+# clones, which must make the same package byte for byte.
 test-package: package
 	@scripts/install-deps.sh test-package
 	tests/package/free-display.sh
 	tests/package/package.sh build-package/ravnosum_*.deb
+	tests/package/debhelper.sh build-package/ravnosum_*.deb
 	tests/package/reproducible.sh
 
 clean:

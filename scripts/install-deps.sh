@@ -7,6 +7,8 @@ build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev li
 bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils diffoscope-minimal)
+# The package built Debian's way (dpkg-buildpackage with debhelper).
+test_package_packages+=(debhelper)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream man-db)
 # Qt's Wayland platform, so that the game runs as a native client in a Wayland

@@ -22,9 +22,10 @@ if ! lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep 
 fi
 echo "ok: lintian reports no error and no warning"
 
-# The programs are stripped as Debian's dh_strip strips: no symbol table, no compiler note.
+# The programs are stripped as Debian's dh_strip strips: no symbol table, no compiler note;
+# and, as Debian's games, they carry no RPATH or RUNPATH.
 unpacked=$(mktemp -d)
-dpkg-deb -x "$deb" "$unpacked"
+dpkg-deb -R "$deb" "$unpacked"
 for program in ravnosum ravnosum-analyze; do
   if readelf -S -W "$unpacked/usr/games/$program" | grep -Eq '\] \.(symtab|comment) '; then
     echo "FAILED: /usr/games/$program keeps its symbol table or the compiler's note"
@@ -32,8 +33,28 @@ for program in ravnosum ravnosum-analyze; do
     exit 1
   fi
   echo "ok: /usr/games/$program is stripped as dh_strip strips"
+  search_path=$(readelf -d -W "$unpacked/usr/games/$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+  if [[ -n $search_path ]]; then
+    echo "FAILED: /usr/games/$program names a library search path:$search_path"
+    rm -rf "$unpacked"
+    exit 1
+  fi
+  echo "ok: /usr/games/$program has no RPATH or RUNPATH"
 done
+
+# Installed-Size is what dpkg-gencontrol, which gives Debian's packages theirs, counts on the
+# package's tree as debhelper hands it over: DEBIAN/ without the control file and the
+# checksums it has not written yet. (The debhelper package's control file gives the rest.)
+rm "$unpacked/DEBIAN/control" "$unpacked/DEBIAN/md5sums"
+ours=$(dpkg-deb -f "$deb" Installed-Size)
+dpkg_count=$(cd "$unpacked" && dpkg-gencontrol -c"$here/debian/control" -l"$here/debian/changelog" \
+  -T/dev/null -Vmisc:Depends= -Vshlibs:Depends= -P. -O | sed -n 's/^Installed-Size: //p')
 rm -rf "$unpacked"
+if [[ $ours != "$dpkg_count" ]]; then
+  echo "FAILED: the package says Installed-Size: $ours; dpkg-gencontrol counts $dpkg_count KiB"
+  exit 1
+fi
+echo "ok: its Installed-Size, $ours KiB, is what dpkg-gencontrol counts"
 
 # The root reaches Debian's archive exactly as this machine's apt does: its enabled
 # sources files as they are, and every apt configuration file that sets how the archive

@@ -83,8 +83,9 @@ package:
 # dependencies, started under Xvfb (on a display nothing else uses: free-display.sh tests
 # the choice), removed without a trace. Then Debian's way: the debhelper source package in
 # tests/package/debian built with dpkg-buildpackage, which must need nothing beyond our
-# install rules and make the same files. Last, the last commit built again in two fresh
-# clones, which must make the same package byte for byte.
+# install rules and make the same files. Last, reprotest builds the last commit four times,
+# on the disk and on a tmpfs, varying all it can, and every build must make the same bytes.
+# About three minutes here, the package's own build included.
 test-package: package
 	@scripts/install-deps.sh test-package
 	tests/package/free-display.sh

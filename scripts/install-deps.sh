@@ -7,8 +7,10 @@ build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev li
 bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils diffoscope-minimal)
-# The package built Debian's way (dpkg-buildpackage with debhelper).
-test_package_packages+=(debhelper)
+# The package built Debian's way (dpkg-buildpackage with debhelper), and reprotest with what
+# its variations run: disorderfs (file order), faketime (time), sudo (another user), and the
+# locale ru_RU.UTF-8, which "test-package" generates as "test" does.
+test_package_packages+=(debhelper reprotest disorderfs faketime sudo locales)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream man-db)
 # Qt's Wayland platform, so that the game runs as a native client in a Wayland
@@ -55,7 +57,7 @@ for package in "${wanted[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 want_locale=false
-if [[ ${1:-build} == test ]] && ! locale -a 2>/dev/null | grep -ix 'ru_RU\.utf-\?8' >/dev/null; then
+if [[ ${1:-build} == test || ${1:-build} == test-package ]] && ! locale -a 2>/dev/null | grep -ix 'ru_RU\.utf-\?8' >/dev/null; then
   want_locale=true
 fi
 [[ ${#missing[@]} -eq 0 && $want_locale == false ]] && exit 0

@@ -26,9 +26,27 @@
 namespace {
 
 // How long a window manager gets to answer a frame request, or to show that it has read one
-// and will not answer, polled this often; either takes it a few milliseconds at most.
-constexpr auto FrameAnswerWait = std::chrono::milliseconds(50);
-constexpr auto FramePollPause = std::chrono::microseconds(200);
+// and will not answer. Alone it takes a few milliseconds; taking in many windows together
+// it takes tens (twenty games started at once under openbox: up to 100 ms, where a limit
+// of 50 left from a fifth to all of the frames placed without their answer). So it is
+// waited for as long as it is busy; the limit is for one that hangs.
+constexpr auto FrameAnswerLimit = std::chrono::seconds(2);
+
+// Polls for the answer: often at first, then less, so that many programs waiting together
+// do not keep the X server, and the window manager with it, busy answering them.
+class Poll {
+public:
+    void Pause()
+    {
+        std::this_thread::sleep_for(Next);
+        Next = std::min(2 * Next, Longest);
+    }
+
+private:
+    static constexpr std::chrono::microseconds First{200};
+    static constexpr std::chrono::microseconds Longest{4000};
+    std::chrono::microseconds Next = First; // the pause before the next look
+};
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -162,7 +180,7 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q, std::chrono::steady_clo
             return;
         }
     }
-    for (;;) {
+    for (Poll poll;; poll.Pause()) {
         // One trip for both: the answer, and the size that shows the question was read.
         const xcb_get_geometry_cookie_t sizeAsked = xcb_get_geometry(c, q.asked);
         const bool answered = ToldFrame(c, q, q.asked).has_value();
@@ -174,7 +192,6 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q, std::chrono::steady_clo
         }
         if (!size || std::chrono::steady_clock::now() >= deadline)
             return; // not read yet: asked again when the next window is placed
-        std::this_thread::sleep_for(FramePollPause);
     }
 }
 
@@ -245,20 +262,19 @@ std::optional<QMargins> FrameExtents(const QWindow* window)
         return std::nullopt;
     AskWindowManagerEarly(); // asked already, unless the program did not
     FrameQuestion& q = Question();
-    LearnAnswers(c, q, std::chrono::steady_clock::now() + FrameAnswerWait);
+    LearnAnswers(c, q, std::chrono::steady_clock::now() + FrameAnswerLimit);
     // Not a request it takes or answers (or it is too busy to tell): it is left to centre
     // the frame by gravity.
     if (q.answers != FrameQuestion::Answers::Yes)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());
     RequestFrame(c, q, id);
-    const auto deadline = std::chrono::steady_clock::now() + FrameAnswerWait;
-    for (;;) {
+    const auto deadline = std::chrono::steady_clock::now() + FrameAnswerLimit;
+    for (Poll poll;; poll.Pause()) {
         if (const std::optional<QMargins> frame = ToldFrame(c, q, id))
             return frame;
         if (std::chrono::steady_clock::now() >= deadline)
             break;
-        std::this_thread::sleep_for(FramePollPause);
     }
     return std::nullopt;
 }

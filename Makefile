@@ -5,7 +5,7 @@ JOBS := $(shell nproc)
 # Configures a preset's build directory the first time it is needed.
 configure = test -f $(2)/CMakeCache.txt || cmake --preset $(1)
 
-.PHONY: all build run test test-sanitize test-debian13 test-debian12 bench package test-package clean
+.PHONY: all build run test test-sanitize test-debian13 test-debian12 bench package test-package lint clean
 
 all: build
 
@@ -24,6 +24,11 @@ test:
 	@$(call configure,default,build)
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
+
+# The shell scripts' form: shellcheck over every one of them.
+lint:
+	@scripts/install-deps.sh lint
+	scripts/lint.sh
 
 # Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in.
 test-sanitize:

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build ("build"), test ("test"), benchmark ("bench"),
-# package ("package"), test the package on a clean root ("test-package") or make a root of another release ("root").
+# package ("package"), test the package on a clean root ("test-package"), make a root of another release
+# ("root") or check the sources' form ("lint").
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
 bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
+# The checkers of the sources' form: shellcheck for the shell scripts, clang-format for the C++.
+lint_packages=(shellcheck clang-format)
 test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils diffoscope-minimal)
 # The package built Debian's way (dpkg-buildpackage with debhelper), and reprotest with what
 # its variations run: disorderfs (file order), faketime (time), sudo (another user), and the
@@ -48,7 +51,8 @@ case "${1:-build}" in
   package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
   test-package) wanted=("${build_packages[@]}" "${package_packages[@]}" "${test_package_packages[@]}") ;;
   root) wanted=("${root_packages[@]}") ;;
-  *) echo "usage: $0 [build|test|bench|package|test-package|root]" >&2; exit 2 ;;
+  lint) wanted=("${lint_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|package|test-package|root|lint]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -8,10 +8,11 @@ source tests/e2e/x11.sh
 start_x
 start_game
 for point in "132 132" "20 196" "244 68"; do # three digits, each answered by the computer
+  # shellcheck disable=SC2086 # the point is "X Y"
   click_at "$MAIN" $point
 done
 xdotool mousemove 0 0
-sleep 0.3
+wait_still
 read -r x y < <(client_origin "$MAIN")
 # The window with its frame: the title bar is 20 pixels, the border 1.
 import -window root -crop "366x313+$((x - 1))+$((y - 20))" +repage docs/screenshot.png

@@ -3,6 +3,7 @@
 # the end-to-end tests the servers they start (an X server, weston, the accessibility bus),
 # the game started among them, a screenshot, and the logs shown when the test fails. Sourced,
 # not run; a sourcing script that waits for the game starts it into GAME_PID.
+# shellcheck shell=bash
 
 passed=0
 failed=0
@@ -25,7 +26,7 @@ check() { # check DESCRIPTION COMMAND...: runs the command, counts and reports t
 # set) until it succeeds, for SECONDS at most (a decimal fraction allowed); fails when the
 # time ran out. The command runs in this shell: what it sets stays set.
 wait_until() {
-  local whole=${1%.*} fraction= deadline
+  local whole=${1%.*} fraction='' deadline
   [[ $1 == *.* ]] && fraction=${1#*.}
   fraction=${fraction}000000
   deadline=$((${EPOCHREALTIME//[!0-9]/} + 10#$whole * 1000000 + 10#${fraction:0:6}))
@@ -82,6 +83,7 @@ end_or_kill() {
 }
 
 # Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
+# shellcheck disable=SC2034 # STATUS is the sourcing script's
 wait_game() {
   if wait_until 30 has_ended "$GAME_PID"; then
     wait "$GAME_PID"
@@ -197,8 +199,7 @@ launch_game() {
 shot() {
   local png=${SHOTS:-$WORK}/$1.png
   if [[ -n ${PARK:-} ]]; then
-    # shellcheck disable=SC2086 # PARK is "X Y"
-    xdotool mousemove --sync $PARK
+    xdotool mousemove --sync "${PARK% *}" "${PARK#* }"
     STILL_AT=
     WAIT_STEP=0.2 wait_until 10 screen_still "$png"
   else

@@ -18,7 +18,9 @@ in_own_session "$@"
 new_work
 source "$here/compositors.sh"
 [[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
-start_desktop "$COMPOSITOR" $([[ $HOW == xwayland ]] && echo xwayland) || exit 1
+servers=()
+[[ $HOW == xwayland ]] && servers=(xwayland)
+start_desktop "$COMPOSITOR" "${servers[@]}" || exit 1
 start_atspi
 where="$COMPOSITOR, $HOW"
 PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
@@ -48,7 +50,7 @@ start() {
   CLIENT_Y=$((FRAME[1] + FRAME[3] - 292 - side))
 }
 click() { # click X Y: a left click at a point of the main window's client area
-  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) sleep 0.2 click 1 sleep 0.2 mousemove $PARK
+  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) sleep 0.2 click 1 sleep 0.2 mousemove "${PARK% *}" "${PARK#* }"
 }
 open_about() {
   click 352 280 # "?"

@@ -28,9 +28,9 @@ for try in $(seq "$TRIES"); do
   sleep 1 # the key held down for a second
   xdotool keyup space
   settled_cells "hold-$try"
-  cells=$FILLED
-  check "try $try: Space held for 1 s on \"9\" of cell 9 makes one move and one reply ($cells)" \
-    bash -c "[[ \$(wc -w <<<'$cells') -eq 2 && ' $cells ' == *' 9 '* ]]"
+  held=$FILLED
+  check "try $try: Space held for 1 s on \"9\" of cell 9 makes one move and one reply ($held)" \
+    bash -c "[[ \$(wc -w <<<'$held') -eq 2 && ' $held ' == *' 9 '* ]]"
 done
 wmctrl -i -c "$MAIN"
 wait_game

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Both windows centred by their outer frame at Qt's scale factors 2 and 1.5 (and 1), under
 # openbox in Xvfb: Qt places windows in logical pixels while the window manager's frame is
 # measured in the screen's own, and the two must be brought together to centre the frame.

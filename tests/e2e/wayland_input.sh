@@ -95,6 +95,8 @@ open_about() {
   wait_rect "$ABOUT" || return 1
   read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
 }
+# new_game_clears: the game runs, and after "New Game" the main window changes from after_max.
+new_game_clears() { kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game; }
 # Run 1: a click plays, About blocks the main window, both close boxes.
 if start_game; then
   check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
@@ -144,8 +146,7 @@ if start_game; then
     shot after_max >/dev/null
     check "and shows what it showed" same_main before_max after_max
     click $((M_LEFT + 316)) $((M_TOP + 20)) # "New Game" clears the board
-    check "the game still runs, and \"New Game\" clears the board" \
-      eval 'kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game'
+    check "the game still runs, and \"New Game\" clears the board" new_game_clears
     if open_about; then
       click_maximise_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
       sleep 1 # as for the main window's maximise box

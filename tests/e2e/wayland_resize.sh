@@ -66,7 +66,7 @@ done
 # The maximise box of Qt's title bar, 30 pixels high above the client area, beside its close box.
 click_maximise_box() {
   xdotool mousemove $((client_right - 37)) $((client_top - 15)) sleep 0.2 \
-    click --repeat "$ROUNDS" --delay ${CLICK_DELAY:-150} 1 mousemove $PARK
+    click --repeat "$ROUNDS" --delay "${CLICK_DELAY:-150}" 1 mousemove "${PARK% *}" "${PARK#* }"
 }
 case $COMPOSITOR in
   weston) click_maximise_box ;;

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests in X: a private X server with a window manager, the
 # game started in it, and what a person sees of the board. Sourced, not run.
+# shellcheck shell=bash
 
 GAME=${GAME:?the path of the built game}
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
@@ -10,6 +11,7 @@ mkdir -p "$SHOTS"
 # start_x [XVFB-ARGUMENTS...]: a display of its own, so that tests can run side by side.
 # Under a heavy load (the whole suite runs in parallel) the server and the window manager
 # may take a while: each gets 30 s, and what they said is shown when they fail.
+# shellcheck disable=SC2120 # most tests start it with no arguments
 start_x() {
   start_xvfb 1024x768x24 "$@" || return 1
   for attempt in 1 2; do
@@ -84,7 +86,7 @@ filled_cells() {
   for c in $(seq 9); do
     x=$((CLIENT_X + 88 * ((c - 1) % 3) + 10))
     y=$((CLIENT_Y + 88 * ((c - 1) / 3) + 10))
-    crops+=('(' -clone 0 -crop 69x18+$x+$y +repage -colorspace Gray ')')
+    crops+=('(' -clone 0 -crop "69x18+$x+$y" +repage -colorspace Gray ')')
   done
   # One pass over the picture: each cell's strip, and the spread of its grey levels.
   mapfile -t spreads < <(imagemagick "$png" "${crops[@]}" -delete 0 -format '%[fx:standard_deviation]\n' info:)

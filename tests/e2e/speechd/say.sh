@@ -1,3 +1,4 @@
+#!/bin/sh
 # say.sh LANGUAGE TEXT: the generic module's command for one utterance. Appends to
 # $SPEECH_LOG the line "S <start time> <length in s> <text>" at once, then sleeps for the
 # utterance's length as espeak-ng says it at $SPEECH_WPM words a minute (its default 175),

@@ -6,6 +6,7 @@
 #include "Centring.hpp"
 #include "ClickLabel.hpp"
 #include "FixedSize.hpp"
+#include "Layout.hpp"
 #include "Look.hpp"
 
 #include <QCloseEvent>
@@ -18,10 +19,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 241; // the window's client area
-constexpr int ClientHeight = 208;
-constexpr int TextRight = 232;   // the author line and both links end here
-constexpr int LabelHeight = 13;
 // The memo's colours, fixed like its white field, so that its text reads on white
 // whatever the theme: black ink, and a selection of white on navy.
 constexpr QColor MemoInk(0, 0, 0);
@@ -45,7 +42,7 @@ const char* const RulesLines[] = {
     "\"равносумное\" правило.",
 };
 
-// A label that sizes itself to its text and keeps its right edge at TextRight;
+// A label that sizes itself to its text and keeps its right edge at the layout's TextRight;
 // a link is underlined, with a pointing hand over it.
 template <typename Label>
 Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QString& name, bool link = false)
@@ -62,7 +59,7 @@ Label* MakeRightLabel(QWidget* parent, int top, const QString& text, const QStri
         label->setCursor(Qt::PointingHandCursor);
     }
     const int width = label->sizeHint().width();
-    label->setGeometry(TextRight - width, top, width, LabelHeight);
+    label->setGeometry(layout::TextRight - width, top, width, layout::LineHeight);
     return label;
 }
 
@@ -73,7 +70,7 @@ TForm2::TForm2(QWidget* parent)
 {
     accessibleroles::Install();
     setWindowTitle(QStringLiteral("О программе"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(layout::AboutWidth, layout::AboutHeight);
     // The title bar holds the caption alone: an empty icon of its own, else the
     // window would take the main window's.
     setWindowIcon(QIcon());
@@ -86,23 +83,26 @@ void TForm2::MakeControls()
 {
     if (Button1)
         return;
-    Label1 = MakeRightLabel<QLabel>(this, 128, QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
+    Label1 = MakeRightLabel<QLabel>(this, layout::AuthorTop,
+                                    QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
     // The names a screen reader speaks hold no colon, which it would say aloud.
     // Nor quotes: Orca says «левая кавычка ёлочка».
     QString author = QString::fromUtf8(about::Author);
     author.remove(QRegularExpression(QStringLiteral("[«»\"„“”]")));
     Label1->setAccessibleName(QStringLiteral("Автор ") + author);
-    Label2 = MakeRightLabel<ClickLabel>(this, 158, QString::fromUtf8(about::WebHost), QStringLiteral("Label2"), true);
+    Label2 = MakeRightLabel<ClickLabel>(this, layout::WebTop, QString::fromUtf8(about::WebHost),
+                                        QStringLiteral("Label2"), true);
     Label2->setAccessibleName(QStringLiteral("Сайт автора ") + Label2->text());
     connect(Label2, &ClickLabel::clicked, this, &TForm2::Label2Click);
-    Label3 = MakeRightLabel<ClickLabel>(this, 142, QString::fromUtf8(about::Email), QStringLiteral("Label3"), true);
+    Label3 = MakeRightLabel<ClickLabel>(this, layout::EmailTop, QString::fromUtf8(about::Email),
+                                        QStringLiteral("Label3"), true);
     Label3->setAccessibleName(QStringLiteral("Почта автора ") + Label3->text());
     connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(160, 176, 75, 25);
+    Button1->setGeometry(layout::OkButton.To<QRect>());
     // Outside a dialog class Return and Enter would not press a focused button.
     Button1->setAutoDefault(true);
     Button1->setAccessibleName(QStringLiteral("OK, закрыть окно О программе"));
@@ -110,7 +110,7 @@ void TForm2::MakeControls()
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 225, 113);
+    Memo1->setGeometry(layout::Memo.To<QRect>());
     QStringList lines;
     for (const char* line : RulesLines)
         lines << QString::fromUtf8(line);

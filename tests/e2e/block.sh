@@ -32,7 +32,7 @@ read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height
 client_shot() { # client_shot NAME
   local png
   png=$(shot "$1")
-  imagemagick "$png" -crop "364x292+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
+  imagemagick "$png" -crop "${MAIN_WIDTH}x$MAIN_HEIGHT+$CLIENT_X+$CLIENT_Y" +repage "$SHOTS/$1-main.png"
   echo "$SHOTS/$1-main.png"
 }
 # The pointer well away from the main window, so that nothing of it is hovered.
@@ -55,15 +55,15 @@ before=$(client_shot before)
 # The computer's "+" in the lower right corner of its cell. On this light face white would
 # hardly be seen: it is drawn in the theme's dark text colour, and nothing of it is white.
 reply=${before_filled#1 }
-mark_x=$((CLIENT_X + 88 * ((reply - 1) % 3) + 74))
-mark_y=$((CLIENT_Y + 88 * ((reply - 1) / 3) + 72))
+mark_x=$((CLIENT_X + CELL_PITCH * ((reply - 1) % 3) + MARK_LEFT))
+mark_y=$((CLIENT_Y + CELL_PITCH * ((reply - 1) / 3) + MARK_TOP))
 face=$(count_pixels "$SHOTS/before.png" $((mark_x - 20)) "$mark_y" 16 16 'r>0.85 && g>0.85 && b>0.85')
-dark=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r<0.35 && g<0.35 && b<0.35')
-white=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" 9 16 'r>0.98 && g>0.98 && b>0.98')
+dark=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" "$MARK_WIDTH" "$MARK_HEIGHT" 'r<0.35 && g<0.35 && b<0.35')
+white=$(count_pixels "$SHOTS/before.png" "$mark_x" "$mark_y" "$MARK_WIDTH" "$MARK_HEIGHT" 'r>0.98 && g>0.98 && b>0.98')
 check "the computer's \"+\" in cell $reply is drawn in dark ink on its light face on the screen ($dark dark, $white white pixels; $face of 256 light beside it)" \
   test "$face" -eq 256 -a "$dark" -ge 10 -a "$white" -eq 0
 
-click_at "$MAIN" 352 280 # "?": the pointer stays over it
+click_at "$MAIN" "$HELP_X" "$HELP_Y" # "?": the pointer stays over it
 ABOUT=$(window_named 'О программе')
 check "\"?\" opens the About window" test -n "$ABOUT"
 wait_until 10 settled "$ABOUT"
@@ -81,16 +81,25 @@ xdotool windowmove --sync "$ABOUT" 0 0 >/dev/null 2>&1
 park_pointer
 blocked=$(client_shot blocked)
 read -r ABOUT_X ABOUT_Y < <(client_origin "$ABOUT")
-# Both links (e-mail at y 142, web site at 158, each ending at x 232): blue and underlined.
-blue=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b>0.9 && r<0.25 && g<0.25')
-ink=$(count_pixels "$SHOTS/blocked.png" $((ABOUT_X + 100)) $((ABOUT_Y + 142)) 132 29 'b<0.35 && r<0.35 && g<0.35')
+# Both links (e-mail, then web site, each ending at the text's right edge), over the last 132
+# pixels before that edge: blue and underlined.
+links=("$((ABOUT_X + TEXT_RIGHT - 132))" "$((ABOUT_Y + EMAIL_TOP))" 132 "$((WEB_TOP + LINE_HEIGHT - EMAIL_TOP))")
+blue=$(count_pixels "$SHOTS/blocked.png" "${links[@]}" 'b>0.9 && r<0.25 && g<0.25')
+ink=$(count_pixels "$SHOTS/blocked.png" "${links[@]}" 'b<0.35 && r<0.35 && g<0.35')
 check "the About window's links are drawn blue on the screen ($blue blue, $ink black pixels)" \
   test "$blue" -ge 150 -a "$ink" -eq 0
 
 # Hover over and click every kind of control, press keys at the main window. Nothing is to
 # change, so there is nothing to wait for: the pointer rests on each control as a person's
 # would, long enough for a hover or a press to be drawn.
-for point in "20 20" "132 132" "316 20" "316 52" "40 280" "352 280" "316 204" "316 252" "44 44"; do
+key1="$(key_x 1 1) $(key_y 1 1)"
+key5="$(key_x 5 5) $(key_y 5 5)"
+new_game="$NEW_GAME_X $NEW_GAME_Y"
+exit_button="$EXIT_X $EXIT_Y"
+first_move="$((FIRST_MOVE_LEFT + 32)) $FIRST_MOVE_Y"
+help_button="$HELP_X $HELP_Y"
+cell1="$((CELL_SIZE / 2)) $((CELL_SIZE / 2))"
+for point in "$key1" "$key5" "$new_game" "$exit_button" "$first_move" "$help_button" "$SUM_X $SUM_Y" "$RESULT_X $RESULT_Y" "$cell1"; do
   read -r px py <<<"$point"
   xdotool mousemove $((CLIENT_X + px)) $((CLIENT_Y + py))
   sleep 0.1
@@ -98,13 +107,13 @@ done
 # Each click is followed at once by a Tab, which goes to whichever window the window manager
 # has given the keyboard on the click. The last click is on "New Game": were a click to take
 # the focus, Space after OK would start a new game.
-for point in "132 132" "40 280" "316 252" "352 280" "44 44" "316 52" "316 20"; do
+for point in "$key5" "$first_move" "$RESULT_X $RESULT_Y" "$help_button" "$cell1" "$exit_button" "$new_game"; do
   read -r px py <<<"$point"
   xdotool mousemove $((CLIENT_X + px)) $((CLIENT_Y + py)) click 1 key Tab
   sleep 0.3
 done
 sleep 0.2
-xdotool mousemove $((CLIENT_X + 316)) $((CLIENT_Y + 52)) mousedown 1 # "Exit" held down: no pressed look
+xdotool mousemove $((CLIENT_X + EXIT_X)) $((CLIENT_Y + EXIT_Y)) mousedown 1 # "Exit" held down: no pressed look
 sleep 0.4
 client_shot held >/dev/null
 xdotool mouseup 1
@@ -116,7 +125,7 @@ check "clicks, keys and hovering change no pixel of the main window ($(differing
 check "the About window is still shown" is_mapped "$ABOUT"
 check "the game is as it was" test "$(filled_cells "$SHOTS/poked.png")" = "$before_filled"
 
-click_at "$ABOUT" 215 164 # the web-site link
+click_at "$ABOUT" $((TEXT_RIGHT - 17)) $((WEB_TOP + LINE_HEIGHT / 2)) # the web-site link
 wait_until 10 test -s "$WORK/opened"
 opened=$(cat "$WORK/opened" 2>/dev/null)
 check "the web-site link hands its address to the desktop, NO_AT_BRIDGE not passed on ($opened)" \
@@ -130,7 +139,7 @@ games=$(awk -v own="$WORK/bin/xdg-open" '$9 == 2 { err = $11 } $9 > 2 { fd[$9] =
   grep -vxF -f "$WORK/handed" | paste -sd, -)
 check "the program the link starts holds no descriptor of the game's (${games:-none})" test -z "$games"
 
-click_at "$ABOUT" 197 188 # "OK"
+click_at "$ABOUT" "$OK_X" "$OK_Y"
 check "OK hides the About window" wait_until 10 is_unmapped "$ABOUT"
 park_pointer
 check "after OK the main window looks exactly as before \"?\" ($(differing "$before" "$(client_shot after)") pixels differ)" \
@@ -144,7 +153,7 @@ check "Space after OK makes the next move in this game ($after_filled)" \
   bash -c "[[ \$(wc -w <<<'$after_filled') -eq 4 && ' $after_filled ' == *' 1 '* ]]"
 
 # A second showing leaves the About window where it was moved to.
-click_at "$MAIN" 352 280
+click_at "$MAIN" "$HELP_X" "$HELP_Y"
 wait_until 10 is_mapped "$ABOUT" && wait_until 10 settled "$ABOUT"
 about_frame=$(xprop -id "$ABOUT" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
 about_origin=$(client_origin "$ABOUT" 2>/dev/null)

@@ -186,6 +186,22 @@ has_bus_name() {
     org.freedesktop.DBus.NameHasOwner string:"$1" 2>/dev/null | grep -q 'boolean true'
 }
 
+# use_layout: the windows' layout in pixels of their client areas (MAIN_WIDTH, HELP_X and the
+# rest), from the file the build writes from the windows' own (E2E_LAYOUT_DIR, which CTest
+# gives every end-to-end test).
+use_layout() {
+  local file=${E2E_LAYOUT_DIR:-}/layout.sh
+  if [[ ! -f $file ]]; then
+    echo "no layout file at $file: set E2E_LAYOUT_DIR to the build's tests/e2e" >&2
+    exit 1
+  fi
+  # shellcheck source=/dev/null # written by the build
+  source "$file"
+}
+# key_x CELL DIGIT, key_y CELL DIGIT: the centre of that digit's button on the main window.
+key_x() { echo $((CELL_PITCH * (($1 - 1) % 3) + PAD_INSET + KEY_PITCH * (($2 - 1) % 3) + KEY_SIZE / 2)); }
+key_y() { echo $((CELL_PITCH * (($1 - 1) / 3) + PAD_INSET + KEY_PITCH * (($2 - 1) / 3) + KEY_SIZE / 2)); }
+
 # launch_game LOG [VARIABLE=VALUE | -u VARIABLE]...: the game in the background, with these
 # changes to its environment, its output in WORK/LOG.log.
 launch_game() {
@@ -213,7 +229,7 @@ shot() {
 screen_still() {
   local last=${STILL_AT:-} file=${1:-$WORK/still.png}
   import -window root "$file"
-  STILL_AT=$(convert "$file" rgb:- | md5sum)
+  STILL_AT=$(imagemagick "$file" rgb:- | md5sum)
   [[ $STILL_AT == "$last" ]]
 }
 # wait_still: waits until the screen holds still (the same twice a fifth of a second apart),

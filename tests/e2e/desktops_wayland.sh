@@ -15,6 +15,7 @@ PART=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/checks.sh"
 in_own_session "$@"
+use_layout
 new_work
 source "$here/compositors.sh"
 [[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
@@ -45,15 +46,15 @@ start() {
   wait_window "$MAIN" || return 1
   read -r -a FRAME <<<"$(window_frame empty "main$1")"
   # The frame's sides are alike, whatever is above the client area is its title bar.
-  local side=$(((FRAME[2] - 364) / 2))
+  local side=$(((FRAME[2] - MAIN_WIDTH) / 2))
   CLIENT_X=$((FRAME[0] + side))
-  CLIENT_Y=$((FRAME[1] + FRAME[3] - 292 - side))
+  CLIENT_Y=$((FRAME[1] + FRAME[3] - MAIN_HEIGHT - side))
 }
 click() { # click X Y: a left click at a point of the main window's client area
   xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) sleep 0.2 click 1 sleep 0.2 mousemove "${PARK% *}" "${PARK#* }"
 }
 open_about() {
-  click 352 280 # "?"
+  click "$HELP_X" "$HELP_Y"
   wait_window "$ABOUT"
 }
 # The main window's close box, at the right end of the title bar drawn above the client area.
@@ -73,15 +74,15 @@ play)
   if ! start 1; then
     check "$where: the main window is mapped" false
   else
-    check "$where: the main window's client area is 364 x 292 ($(window_size "$MAIN"))" \
-      test "$(window_size "$MAIN")" = 364x292
+    check "$where: the main window's client area is $MAIN_WIDTH x $MAIN_HEIGHT ($(window_size "$MAIN"))" \
+      test "$(window_size "$MAIN")" = "${MAIN_WIDTH}x$MAIN_HEIGHT"
     check "$where: it stands on the screen, in a frame $((FRAME[2])) x $((FRAME[3])) (${FRAME[*]})" \
-      test "${FRAME[2]:-0}" -ge 364 -a "${FRAME[3]:-0}" -ge 292
+      test "${FRAME[2]:-0}" -ge "$MAIN_WIDTH" -a "${FRAME[3]:-0}" -ge "$MAIN_HEIGHT"
     /usr/bin/python3 "$here/keyboard_game.py" "$GAME_PID"
     check "$where: a whole game played by keyboard" test $? = 0
     if open_about; then
-      check "$where: \"?\" opens About, its client area 241 x 208 ($(window_size "$ABOUT"))" \
-        test "$(window_size "$ABOUT")" = 241x208
+      check "$where: \"?\" opens About, its client area $ABOUT_WIDTH x $ABOUT_HEIGHT ($(window_size "$ABOUT"))" \
+        test "$(window_size "$ABOUT")" = "${ABOUT_WIDTH}x$ABOUT_HEIGHT"
       xdotool key Return
       check "$where: Return presses About's OK and closes About" wait_window "$ABOUT" gone
     else

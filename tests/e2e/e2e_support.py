@@ -1,14 +1,23 @@
 """Shared by the end-to-end tests that read the game through AT-SPI: counting checks and
 the closing line, waiting for a condition (events arriving meanwhile), and finding the game and its
 controls in the accessibility tree. Run with /usr/bin/python3, which has pyatspi."""
+import os
 import re
+import runpy
 import sys
 import time
+import types
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
 WAIT = 30  # seconds for anything to show up, however busy the machine is
+
+# The windows' layout in pixels of their client areas (layout.MAIN_WIDTH and the rest), from the
+# file the build writes from the windows' own, in E2E_LAYOUT_DIR (which CTest gives every test).
+layout = types.SimpleNamespace(**{
+    name: value for name, value in runpy.run_path(os.path.join(os.environ["E2E_LAYOUT_DIR"], "layout.py")).items()
+    if name.isupper()})
 
 passed = failed = 0
 

@@ -19,7 +19,7 @@ press() { xdotool key "$1"; }
 # both_hidden: neither window is shown.
 both_hidden() { ! is_mapped "$MAIN" && ! is_mapped "$ABOUT"; }
 open_about() {
-  click_at "$MAIN" 352 280
+  click_at "$MAIN" "$HELP_X" "$HELP_Y"
   ABOUT=$(window_named 'О программе')
   park
   wait_until 10 has_focus "$ABOUT"

@@ -21,7 +21,7 @@ start_x -ardelay 100 -arinterval 2 || exit 1
 start_game || exit 1
 xdotool windowactivate --sync "$MAIN" >/dev/null 2>&1
 for try in $(seq "$TRIES"); do
-  click_at "$MAIN" 316 20 # "New Game": the focus is on it now
+  click_at "$MAIN" "$NEW_GAME_X" "$NEW_GAME_Y" # the focus is on "New Game" now
   wait_until 10 board_shows 0 "new-$try"
   xdotool key shift+Tab # back to the last digit button, "9" of the bottom right cell
   xdotool keydown space

@@ -15,7 +15,8 @@ for scale in 2 1.5 1; do
   wait_until 10 settled "$MAIN"
   check "the main window's frame is centred on the screen at scale $scale" centred "$MAIN"
   # "?" in the lower right corner, at its logical place times the scale.
-  click_at "$MAIN" "$(awk -v s="$scale" 'BEGIN {print int(352 * s)}')" "$(awk -v s="$scale" 'BEGIN {print int(280 * s)}')"
+  click_at "$MAIN" "$(awk -v s="$scale" -v x="$HELP_X" 'BEGIN {print int(x * s)}')" \
+    "$(awk -v s="$scale" -v y="$HELP_Y" 'BEGIN {print int(y * s)}')"
   ABOUT=$(window_named 'О программе')
   check "\"?\" opens the About window at scale $scale" test -n "$ABOUT"
   [[ -n $ABOUT ]] && wait_until 10 settled "$ABOUT"

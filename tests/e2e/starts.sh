@@ -17,11 +17,11 @@ for run in $(seq "$FIRST" "$LAST"); do
     continue
   fi
   case $way in
-    exit) click_at "$MAIN" 316 52 ;;
+    exit) click_at "$MAIN" "$EXIT_X" "$EXIT_Y" ;;
     close) wmctrl -i -c "$MAIN" ;;
     sigterm) kill -TERM "$GAME_PID" ;;
     close-with-about)
-      click_at "$MAIN" 352 280
+      click_at "$MAIN" "$HELP_X" "$HELP_Y"
       window_named 'О программе' >/dev/null
       wmctrl -i -c "$MAIN"
       ;;

@@ -7,6 +7,7 @@
 set -u
 GAME=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+use_layout
 new_work
 SHOTS=$WORK
 MAIN='Игра "Равносум"'
@@ -51,8 +52,11 @@ is_shown() { # is_shown TITLE: the window is mapped; sets LEFT TOP RIGHT BOTTOM
 is_gone() { [[ -z $(rect "$1") ]]; } # is_gone TITLE: the window is not mapped
 wait_rect() { wait_until 30 is_shown "$1"; } # wait_rect TITLE: waits for the window, as is_shown
 wait_gone() { wait_until 30 is_gone "$1"; }  # wait_gone TITLE: waits for the window to be unmapped
-click() { # click X Y: a left click at a point of the compositor's output
-  xdotool mousemove --sync "$1" "$2" click 1
+# click X Y: a left click at a point of the compositor's output. The pointer rests there a
+# moment first, as a person's does: pressed at once on arrival, a title bar's close box at
+# times missed the click on a busy machine.
+click() {
+  xdotool mousemove --sync "$1" "$2" sleep 0.2 click 1
 }
 # The close box Qt draws at the right end of a title bar, 30 pixels high above the client area,
 # and the maximise box beside it.
@@ -91,7 +95,7 @@ start_game() {
   read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
 }
 open_about() {
-  click $((M_LEFT + 352)) $((M_TOP + 280))
+  click $((M_LEFT + HELP_X)) $((M_TOP + HELP_Y))
   wait_rect "$ABOUT" || return 1
   read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
 }
@@ -99,16 +103,19 @@ open_about() {
 new_game_clears() { kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game; }
 # Run 1: a click plays, About blocks the main window, both close boxes.
 if start_game; then
-  check "the main window's client area is 364 x 292" test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = 364x292
+  check "the main window's client area is $MAIN_WIDTH x $MAIN_HEIGHT" \
+    test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = "${MAIN_WIDTH}x$MAIN_HEIGHT"
   shot before >/dev/null
-  click $((M_LEFT + 88 + 8 + 24 + 12)) $((M_TOP + 88 + 8 + 24 + 12)) # the centre cell's "5"
+  click $((M_LEFT + $(key_x 5 5))) $((M_TOP + $(key_y 5 5))) # the centre cell's "5"
   check "a click on a digit plays it" wait_until 10 changes_from before moved
   if open_about; then
     check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"
-    check "About's client area is 241 x 208" test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = 241x208
+    check "About's client area is $ABOUT_WIDTH x $ABOUT_HEIGHT" \
+      test $((A_RIGHT - A_LEFT))x$((A_BOTTOM - A_TOP)) = "${ABOUT_WIDTH}x$ABOUT_HEIGHT"
     shot blocked >/dev/null
     # Clicks on controls of every kind that About does not cover.
-    for target in "$((88 * 2 + 8 + 12)) 20" "$((8 + 12)) $((88 * 2 + 8 + 48 + 12))" "316 20" "20 280" "316 52"; do
+    for target in "$(key_x 3 1) $(key_y 3 1)" "$(key_x 7 7) $(key_y 7 7)" "$NEW_GAME_X $NEW_GAME_Y" \
+      "$((FIRST_MOVE_LEFT + 12)) $FIRST_MOVE_Y" "$EXIT_X $EXIT_Y"; do
       read -r x y <<<"$target"
       inside $((M_LEFT + x)) $((M_TOP + y)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM" || click $((M_LEFT + x)) $((M_TOP + y))
     done
@@ -120,7 +127,7 @@ if start_game; then
     # Minimised from its title bar, About comes back with a click on the main window.
     click $((A_RIGHT - 60)) $((A_TOP - 15))
     check "About's minimise box hides it" wait_gone "$ABOUT"
-    click $((M_LEFT + 88 + 44)) $((M_TOP + 88 + 44))
+    click $((M_LEFT + CELL_PITCH + CELL_SIZE / 2)) $((M_TOP + CELL_PITCH + CELL_SIZE / 2)) # the centre cell
     check "a click on the main window brings About back" wait_rect "$ABOUT"
     # The keys go to About too: Space presses its OK, which has the focus.
     xdotool key space
@@ -141,17 +148,18 @@ if start_game; then
     # The maximise carried out and undone: nothing outside the game tells when, nor that
     # it is over.
     sleep 1
-    check "after its maximise box the main window is 364 x 292 again" test "$(size_of "$MAIN")" = 364x292
+    check "after its maximise box the main window is $MAIN_WIDTH x $MAIN_HEIGHT again" \
+      test "$(size_of "$MAIN")" = "${MAIN_WIDTH}x$MAIN_HEIGHT"
     read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$(rect "$MAIN")"
     shot after_max >/dev/null
     check "and shows what it showed" same_main before_max after_max
-    click $((M_LEFT + 316)) $((M_TOP + 20)) # "New Game" clears the board
+    click $((M_LEFT + NEW_GAME_X)) $((M_TOP + NEW_GAME_Y)) # "New Game" clears the board
     check "the game still runs, and \"New Game\" clears the board" new_game_clears
     if open_about; then
       click_maximise_box "$A_LEFT" "$A_TOP" "$A_RIGHT"
       sleep 1 # as for the main window's maximise box
-      check "after its maximise box About is 241 x 208 again, in front" \
-        test "$(size_of "$ABOUT") $(front)" = "241x208 $ABOUT"
+      check "after its maximise box About is $ABOUT_WIDTH x $ABOUT_HEIGHT again, in front" \
+        test "$(size_of "$ABOUT") $(front)" = "${ABOUT_WIDTH}x$ABOUT_HEIGHT $ABOUT"
       xdotool key space
       check "and its OK closes it" wait_gone "$ABOUT"
     else

@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from e2e_support import WAIT, check, find_game, finish, matching, named, starting, wait_until
+from e2e_support import WAIT, check, find_game, finish, layout, matching, named, starting, wait_until
 
 MAIN = 'Игра "Равносум"'  # the title
 MAIN_NAME = "Игра Равносум"  # what a screen reader calls the window (no quotes to read out)
@@ -63,10 +63,12 @@ app = find_game("ravnosum", pid=pid)
 main = wait_until(WAIT, lambda: [w for w in toplevels(pid) if w[0] == MAIN and w[2]])
 check(len(main) == 1 and main[0][1] == "xdg_toplevel",
       f"the main window is an xdg toplevel of the game's own process on the compositor: {main}")
-check(main and main[0][2] == (364, 292), f"its client area is 364 x 292 on the compositor: {main and main[0][2]}")
+MAIN_SIZE = (layout.MAIN_WIDTH, layout.MAIN_HEIGHT)
+ABOUT_SIZE = (layout.ABOUT_WIDTH, layout.ABOUT_HEIGHT)
+check(main and main[0][2] == MAIN_SIZE, f"its client area is {MAIN_SIZE} on the compositor: {main and main[0][2]}")
 frame = [w for w in app if w.name == MAIN_NAME]
 extents = frame[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS) if frame else None
-check(extents is not None and (extents.width, extents.height) == (364, 292),
+check(extents is not None and (extents.width, extents.height) == MAIN_SIZE,
       f"the game reports the same client size: {extents}")
 
 about_button = named(app, "push button", "О программе")
@@ -97,7 +99,7 @@ check(wait_until(WAIT, lambda: showing(app, ABOUT)), "\"?\" opens About")
 front = wait_until(WAIT, lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
 check(front == [ABOUT, MAIN], f"About is in front of the main window on the compositor: {titles(pid)}")
 about = wait_until(WAIT, lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
-check(about and about[0][2] == (241, 208), f"About's client area is 241 x 208: {about and about[0][2]}")
+check(about and about[0][2] == ABOUT_SIZE, f"About's client area is {ABOUT_SIZE}: {about and about[0][2]}")
 
 # While About is shown, presses on the main window's buttons do nothing: no
 # move, no new game, and "Exit" does not close it.

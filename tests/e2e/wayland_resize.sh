@@ -15,6 +15,7 @@ COMPOSITOR=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/checks.sh"
 in_own_session "$@"
+use_layout
 new_work
 source "$here/compositors.sh"
 [[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
@@ -29,8 +30,8 @@ frame() { window_frame empty "main$1"; }
 # none (the window's choice) and its own, with how many times, e.g. "1280x1024:3".
 asked_sizes() {
   awk '/\] xdg_toplevel@[0-9]+\.configure\(/ { s = $0; sub(/.*configure\(/, "", s); sub(/, array.*/, "", s); sub(/, /, "x", s)
-         if (s != "0x0" && s != "364x292") n[s]++ }
-       END { for (s in n) printf "%s%s:%d", (k++ ? " " : ""), s, n[s] }' <(wayland_trace)
+         if (s != "0x0" && s != own) n[s]++ }
+       END { for (s in n) printf "%s%s:%d", (k++ ? " " : ""), s, n[s] }' own="${MAIN_WIDTH}x$MAIN_HEIGHT" <(wayland_trace)
 }
 
 grab_background empty
@@ -43,10 +44,11 @@ if ! wait_window "$MAIN"; then
 fi
 read -r left top width height <<<"$(frame 1)"
 check "$COMPOSITOR: the main window stands on the screen in a frame of $width x $height at $left,$top" \
-  test "${width:-0}" -ge 364 -a "${width:-0}" -lt 400 -a "${height:-0}" -ge 292 -a "${height:-0}" -lt 340
-side=$(((width - 364) / 2))
-client_right=$((left + side + 364))
-client_top=$((top + height - 292 - side))
+  test "${width:-0}" -ge "$MAIN_WIDTH" -a "${width:-0}" -lt $((MAIN_WIDTH + 36)) \
+    -a "${height:-0}" -ge "$MAIN_HEIGHT" -a "${height:-0}" -lt $((MAIN_HEIGHT + 48))
+side=$(((width - MAIN_WIDTH) / 2))
+client_right=$((left + side + MAIN_WIDTH))
+client_top=$((top + height - MAIN_HEIGHT - side))
 before="$width x $height"
 # The size limits the window last gave the compositor, "min max" (the game's one window).
 limits() {
@@ -56,12 +58,9 @@ limits() {
 }
 # The size limits the game gave first, to be given again after the rounds: the client area
 # from Qt 6.4, the window geometry (its own frame included, as xdg-shell has it) from Qt 6.8.
-fixed_limits() { limits | awk '$1 == $3 && $2 == $4 && $1 >= 364 && $2 >= 292'; }
-for _ in $(seq 50); do
-  fixed=$(fixed_limits)
-  [[ -n $fixed ]] && break
-  sleep 0.1
-done
+fixed_limits() { limits | awk -v w="$MAIN_WIDTH" -v h="$MAIN_HEIGHT" '$1 == $3 && $2 == $4 && $1 >= w && $2 >= h'; }
+has_fixed_limits() { fixed=$(fixed_limits); [[ -n $fixed ]]; } # sets fixed
+wait_until 5 has_fixed_limits
 
 # The maximise box of Qt's title bar, 30 pixels high above the client area, beside its close box.
 click_maximise_box() {
@@ -94,22 +93,24 @@ timer.timeout.connect(function () {
 timer.start();" >/dev/null
     ;;
 esac
+# fixed_again: the window's size limits are the first ones again, and the game's conversation
+# with the compositor has not grown since the call before (half a second ago): the last
+# request was answered.
+fixed_again() {
+  local last=${TRACE_SIZE:-}
+  TRACE_SIZE=$(stat -c %s "$GAME_LOG")
+  [[ $(limits) == "$fixed" && $TRACE_SIZE == "$last" ]]
+}
+main_at_size() { [[ $(window_size "$MAIN") == "${MAIN_WIDTH}x$MAIN_HEIGHT" ]]; }
 # The game lets the size go while a maximise is asked for (3 s at most when the compositor
 # never carries it out), then fixes it again.
-sleep 1
-for _ in $(seq 100); do
-  [[ $(limits) == "$fixed" ]] && break
-  sleep 0.1
-done
-for _ in $(seq 50); do
-  [[ $(window_size "$MAIN") == 364x292 ]] && break
-  sleep 0.1
-done
+WAIT_STEP=0.5 wait_until 11 fixed_again
+wait_until 5 main_at_size
 check "$COMPOSITOR: after $ROUNDS rounds the game is still running and connected" alive
 check "$COMPOSITOR: its window's size is fixed again: from $(limits | awk '{ print $1 "x" $2 " to " $3 "x" $4 }'), as at first ($fixed)" \
   test -n "$fixed" -a "$(limits)" = "$fixed"
-check "$COMPOSITOR: its main window is 364 x 292 ($(window_size "$MAIN"); sizes asked for: $(asked_sizes))" \
-  test "$(window_size "$MAIN")" = 364x292
+check "$COMPOSITOR: its main window is $MAIN_WIDTH x $MAIN_HEIGHT ($(window_size "$MAIN"); sizes asked for: $(asked_sizes))" \
+  main_at_size
 read -r _ _ width height <<<"$(frame 2)"
 check "$COMPOSITOR: and stands on the screen in its frame of before ($width x $height, was $before)" \
   test "$width x $height" = "$before"

@@ -4,6 +4,7 @@
 
 GAME=${GAME:?the path of the built game}
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+use_layout
 new_work
 SHOTS=${SHOTS:-$WORK}
 mkdir -p "$SHOTS"
@@ -80,13 +81,13 @@ click_at() { # click_at WINDOW X Y: a left click at a point of a window's client
 }
 
 # The cells whose pad is gone, read off a screenshot: a filled cell shows a flat
-# panel where the top row of its pad stood.
+# panel where the top row of its pad stood (a strip 18 pixels high inside that row).
 filled_cells() {
-  local png=$1 crops=() cells=() spreads c x y
+  local png=$1 crops=() cells=() spreads c x y width=$((2 * KEY_PITCH + KEY_SIZE - 4))
   for c in $(seq 9); do
-    x=$((CLIENT_X + 88 * ((c - 1) % 3) + 10))
-    y=$((CLIENT_Y + 88 * ((c - 1) / 3) + 10))
-    crops+=('(' -clone 0 -crop "69x18+$x+$y" +repage -colorspace Gray ')')
+    x=$((CLIENT_X + CELL_PITCH * ((c - 1) % 3) + PAD_INSET + 2))
+    y=$((CLIENT_Y + CELL_PITCH * ((c - 1) / 3) + PAD_INSET + 2))
+    crops+=('(' -clone 0 -crop "${width}x18+$x+$y" +repage -colorspace Gray ')')
   done
   # One pass over the picture: each cell's strip, and the spread of its grey levels.
   mapfile -t spreads < <(imagemagick "$png" "${crops[@]}" -delete 0 -format '%[fx:standard_deviation]\n' info:)

@@ -6,6 +6,7 @@
 #include "Centring.hpp"
 #include "FixedSize.hpp"
 #include "InputBlock.hpp"
+#include "Layout.hpp"
 #include "Look.hpp"
 #include "Rules.hpp"
 
@@ -21,21 +22,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 364;  // the window's client area
-constexpr int ClientHeight = 292;
-constexpr int CellPitch = 88;     // cell panels overlap their neighbours by one pixel
-constexpr int CellSize = 89;
-constexpr int PadInset = 8;       // the pad's first button inside its cell
-constexpr int KeyPitch = 24;      // pad buttons overlap their neighbours by one pixel
-constexpr int KeySize = 25;
-constexpr int MarkLeft = 74;      // the "+" inside its cell panel
-constexpr int MarkTop = 72;
-constexpr int MarkWidth = 9;
-constexpr int MarkHeight = 16;
-constexpr int SideLeft = 272;     // the column of controls right of the board
-constexpr int SideWidth = 89;
-constexpr int SideHeight = 25;
-constexpr int LabelHeight = 13;
 constexpr int FirstMarkLabel = 3; // the mark of cell c is Label(c + 2)
 // Bare window face between the check box and "?", where the unseen controls sit.
 constexpr QPoint AnnouncerAt(200, 280);
@@ -62,7 +48,7 @@ QLabel* MakeHeading(QWidget* parent, int left, int top, const QString& text, con
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(look::Verdana(look::SmallTextPx));
-    label->setGeometry(left, top, label->sizeHint().width(), LabelHeight);
+    label->setGeometry(left, top, label->sizeHint().width(), layout::HeadingHeight);
     return label;
 }
 
@@ -183,7 +169,7 @@ void TForm1::SetUpWindow()
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
     // Its title as a screen reader says it: the quotes would be spoken («кавычка»).
     setAccessibleName(QStringLiteral("Игра Равносум"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(layout::MainWidth, layout::MainHeight);
     setWindowIcon(look::AppIcon(devicePixelRatioF()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -199,14 +185,14 @@ void TForm1::MakeBoard()
     const QFont digitFont = look::Verdana(look::LargeTextPx, true);
     const QFont markFont = look::Verdana(look::LargeTextPx);
     for (int c = 1; c <= rules::CellCount; ++c) {
-        const int left = CellPitch * (rules::ColOf(c) - 1);
-        const int top = CellPitch * (rules::RowOf(c) - 1);
-        CellPanels[c] = MakePanel(this, QRect(left, top, CellSize, CellSize), digitFont,
+        const int left = layout::CellPitch * (rules::ColOf(c) - 1);
+        const int top = layout::CellPitch * (rules::RowOf(c) - 1);
+        CellPanels[c] = MakePanel(this, QRect(left, top, layout::CellSize, layout::CellSize), digitFont,
                                   QStringLiteral("Panel%1").arg(c));
 
         auto* mark = new QLabel(QStringLiteral("+"), CellPanels[c]);
         mark->setObjectName(QStringLiteral("Label%1").arg(c + FirstMarkLabel - 1));
-        mark->setGeometry(MarkLeft, MarkTop, MarkWidth, MarkHeight);
+        mark->setGeometry(layout::Mark.To<QRect>());
         mark->setFont(markFont);
         // Centred, so that a "+" a little wider than Verdana's keeps both of its arms.
         mark->setAlignment(Qt::AlignCenter);
@@ -219,8 +205,9 @@ void TForm1::MakeBoard()
 
         for (int d = 1; d <= rules::DigitCount; ++d) {
             // Laid out like a telephone keypad: 1 2 3 on top, 7 8 9 at the bottom.
-            const QRect key(left + PadInset + KeyPitch * ((d - 1) % 3), top + PadInset + KeyPitch * ((d - 1) / 3),
-                            KeySize, KeySize);
+            const QRect key(left + layout::PadInset + layout::KeyPitch * ((d - 1) % 3),
+                            top + layout::PadInset + layout::KeyPitch * ((d - 1) / 3), layout::KeySize,
+                            layout::KeySize);
             const int number = rules::ButtonNumber(c, d);
             QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
                                              QStringLiteral("Button%1").arg(number));
@@ -237,19 +224,21 @@ void TForm1::MakeBoard()
 void TForm1::MakeSideColumn()
 {
     const QFont sideFont = look::Verdana(look::SmallTextPx);
-    Button82 = MakeButton(this, QRect(SideLeft, 8, SideWidth, SideHeight), QStringLiteral("New Game"), sideFont,
+    Button82 = MakeButton(this, layout::NewGameButton.To<QRect>(), QStringLiteral("New Game"), sideFont,
                           QStringLiteral("Button82"));
     Button82->setAccessibleName(QStringLiteral("New Game, новая игра"));
-    Button83 = MakeButton(this, QRect(SideLeft, 40, SideWidth, SideHeight), QStringLiteral("Exit"), sideFont,
+    Button83 = MakeButton(this, layout::ExitButton.To<QRect>(), QStringLiteral("Exit"), sideFont,
                           QStringLiteral("Button83"));
     Button83->setAccessibleName(QStringLiteral("Exit, выход"));
 
-    Label2 = MakeHeading(this, SideLeft, 176, QStringLiteral("Сумма:"), QStringLiteral("Label2"));
+    Label2 = MakeHeading(this, layout::SideLeft, layout::SumHeadingTop, QStringLiteral("Сумма:"),
+                         QStringLiteral("Label2"));
     Label2->setAccessibleName(QStringLiteral("Сумма"));
-    Panel11 = MakePanel(this, QRect(SideLeft, 192, SideWidth, SideHeight), sideFont, QStringLiteral("Panel11"));
-    Label1 = MakeHeading(this, SideLeft, 226, QStringLiteral("Результат:"), QStringLiteral("Label1"));
+    Panel11 = MakePanel(this, layout::SumPanel.To<QRect>(), sideFont, QStringLiteral("Panel11"));
+    Label1 = MakeHeading(this, layout::SideLeft, layout::ResultHeadingTop, QStringLiteral("Результат:"),
+                         QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("Результат"));
-    Panel10 = MakePanel(this, QRect(SideLeft, 240, SideWidth, SideHeight), sideFont, QStringLiteral("Panel10"));
+    Panel10 = MakePanel(this, layout::ResultPanel.To<QRect>(), sideFont, QStringLiteral("Panel10"));
 }
 
 // The check box and "?" below the board, and between them the controls a screen reader reads.
@@ -258,7 +247,7 @@ void TForm1::MakeBottomRow()
     const QFont sideFont = look::Verdana(look::SmallTextPx);
     CheckBox1 = new QCheckBox(QStringLiteral("Вы делаете первый ход"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(8, 272, 169, 17);
+    CheckBox1->setGeometry(layout::FirstMoveBox.To<QRect>());
     CheckBox1->setFont(sideFont);
     CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
     CheckBox1->setAccessibleDescription(QStringLiteral("Кто начинает следующую игру"));
@@ -266,7 +255,7 @@ void TForm1::MakeBottomRow()
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
-    SpeedButton1->setGeometry(344, 272, 17, 17);
+    SpeedButton1->setGeometry(layout::HelpButton.To<QRect>());
     SpeedButton1->setFont(sideFont);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAccessibleName(QStringLiteral("О программе"));

@@ -1,4 +1,4 @@
-// Writes the windows' layout as shell assignments and as a Python module for the end-to-end tests: layout_files SHELL PYTHON.
+// Writes the windows' layout for the end-to-end tests, as shell and as Python: layout_files SHELL PYTHON.
 #include "Layout.hpp"
 
 #include <cstdio>
@@ -49,7 +49,8 @@ bool Write(const char* path, const Values& values)
     std::FILE* file = std::fopen(path, "w");
     if (!file)
         return false;
-    std::fprintf(file, "# The windows' layout in pixels of their client areas, from ui/Layout.hpp (written by the build).\n");
+    std::fprintf(file, "# The windows' layout in pixels of their client areas, from ui/Layout.hpp (written by the "
+                       "build).\n");
     for (const auto& [name, value] : values)
         std::fprintf(file, "%s=%d\n", name.c_str(), value);
     return std::fclose(file) == 0;

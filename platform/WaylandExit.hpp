@@ -1,4 +1,10 @@
 // The end of the game on Wayland: Qt's last read from the compositor finished before Qt tears down its display.
+//
+// Qt's Wayland plugin can leave the program hanging for good at the end of main, in
+// its display's teardown waiting for an event thread (a bare Qt window as often as
+// the game: 13 of 40 under weston with every core busy). Seen with Qt 6.4.2 on
+// Debian 12. It can go once a bare Qt window ends every time under that load on
+// every Qt the game is built with (tests/e2e/wayland_exits.sh tells).
 #pragma once
 
 // Called once the message loop has ended. On Wayland, one round trip to the

@@ -1,4 +1,9 @@
 // GTK's accessibility bridge kept out while Qt starts, so that a screen reader finds the game as one application.
+//
+// Qt's GTK platform theme starts GTK, whose own accessibility bridge registers a
+// second, empty application of the game's name beside Qt's. Seen with Qt 6.4.2 on
+// Debian 12 under GNOME (and with QT_QPA_PLATFORMTHEME=gtk3). It can go once Qt's
+// GTK theme keeps GTK's bridge out itself.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 // The program entry: creates both windows, sets up the first game, runs the message loop.
 #include "CloseOnSignals.hpp"
+#include "ConnectionLost.hpp"
 #include "DisplayCheck.hpp"
 #include "FontConfigLoader.hpp"
 #include "GtkBridge.hpp"
@@ -53,6 +54,8 @@ int main(int, char* argv[])
     display.Release();
     if (!ReleaseStartMessages())
         return EXIT_FAILURE; // no screen to show the game on: the one line has said so
+    // A window system lost from now on ends the game with one line saying so.
+    connectionlost::SayOnce();
     // The desktop entry this window belongs to, for the taskbar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(RAVNOSUM_APP_ID));
     // A held Space presses the focused button once, as a held key does on any desktop.

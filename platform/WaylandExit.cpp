@@ -7,7 +7,6 @@
 #include <wayland-client.h>
 
 #include <cerrno>
-#include <chrono>
 #include <poll.h>
 
 namespace {
@@ -21,10 +20,9 @@ const wl_callback_listener Answered = {
     [](void* done, wl_callback*, uint32_t) { *static_cast<bool*>(done) = true; },
 };
 
-// wl_display_roundtrip on DISPLAY, but waiting no longer than LIMIT for the
-// compositor's answer: its events read and dispatched as they come, as the
-// round trip reads them, until the answer is among them.
-void RoundTripWithin(wl_display* display, std::chrono::milliseconds limit)
+} // namespace
+
+bool RoundTripWithin(wl_display* display, std::chrono::milliseconds limit)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + limit;
@@ -52,17 +50,17 @@ void RoundTripWithin(wl_display* display, std::chrono::milliseconds limit)
             break;
     }
     wl_callback_destroy(sync);
+    return done;
 }
 
-} // namespace
+wl_display* QtsWaylandDisplay()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native != nullptr ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+}
 
 void FinishWaylandEvents()
 {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (native == nullptr)
-        return;
-    // Null on every platform but Wayland.
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-    if (display != nullptr)
+    if (wl_display* display = QtsWaylandDisplay())
         RoundTripWithin(display, LastRoundTripLimit);
 }

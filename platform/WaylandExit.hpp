@@ -7,6 +7,10 @@
 // every Qt the game is built with (tests/e2e/wayland_exits.sh tells).
 #pragma once
 
+#include <chrono>
+
+struct wl_display;
+
 // Called once the message loop has ended. On Wayland, one round trip to the
 // compositor: Qt's event loop prepares a read of the display's events on every
 // turn, and the one prepared in the last turn is never used; Qt's event threads
@@ -15,3 +19,11 @@
 // compositor that does not answer within a second (stopped, or hung) is not
 // waited for longer. Does nothing on X11 and the other platforms.
 void FinishWaylandEvents();
+
+// Qt's connection to the Wayland compositor; null on every platform but Wayland.
+wl_display* QtsWaylandDisplay();
+
+// wl_display_roundtrip on DISPLAY, but waiting no longer than LIMIT for the
+// compositor's answer: its events read and dispatched as they come, as the
+// round trip reads them, until the answer is among them. Whether it came.
+bool RoundTripWithin(wl_display* display, std::chrono::milliseconds limit);

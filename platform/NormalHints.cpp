@@ -13,32 +13,19 @@
 #include "NormalHints.hpp"
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_icccm.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-// WM_NORMAL_HINTS as ICCCM lays it out (libxcb-icccm's xcb_size_hints_t).
-struct SizeHints {
-    std::uint32_t flags;
-    std::int32_t x, y, width, height;
-    std::int32_t minWidth, minHeight, maxWidth, maxHeight;
-    std::int32_t widthInc, heightInc;
-    std::int32_t minAspectNum, minAspectDen, maxAspectNum, maxAspectDen;
-    std::int32_t baseWidth, baseHeight;
-    std::uint32_t winGravity;
-};
-static_assert(sizeof(SizeHints) == 18 * 4);
-
-constexpr std::uint32_t UserPosition = 1u << 0; // USPosition
-constexpr std::uint32_t HasWinGravity = 1u << 9; // PWinGravity
-
 struct Pending {
     std::uint32_t window;
     std::int32_t x, y;
-    xcb_connection_t* connection = nullptr; // Qt's, once it has written the hints
-    SizeHints qtHints{};                    // the hints as Qt last wrote them
+    xcb_connection_t* connection = nullptr; // Qt's, once it has written the hints through here
+    xcb_size_hints_t qtHints{};             // the hints as Qt last wrote them
 };
 
 // Windows waiting to be shown centred by gravity, until the window manager has placed
@@ -53,6 +40,27 @@ std::vector<Pending>& Waiting()
 std::vector<Pending>::iterator Find(std::vector<Pending>& waiting, std::uint32_t window)
 {
     return std::find_if(waiting.begin(), waiting.end(), [window](const Pending& p) { return p.window == window; });
+}
+
+// WM_NORMAL_HINTS written as libxcb-icccm writes it.
+xcb_void_cookie_t WriteHints(xcb_connection_t* c, xcb_window_t window, const xcb_size_hints_t& hints)
+{
+    return xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                               sizeof(xcb_size_hints_t) / 4, &hints);
+}
+
+// Said once: a window was shown with hints that Qt wrote past the program's function.
+void WarnNotReached()
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    std::fputs("ravnosum: WARNING: Qt wrote a window's size hints without the program's "
+               "xcb_icccm_set_wm_normal_hints (not exported from the executable, or Qt no longer "
+               "calls it): windows the window manager tells no frame for are not centred\n",
+               stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -72,31 +80,40 @@ void RestoreQtHints(std::uint32_t window)
     if (found == waiting.end())
         return;
     if (found->connection) {
-        xcb_change_property(found->connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
-                            XCB_ATOM_WM_SIZE_HINTS, 32, sizeof(SizeHints) / 4, &found->qtHints);
+        WriteHints(found->connection, window, found->qtHints);
         xcb_flush(found->connection);
     }
     waiting.erase(found);
 }
 
-} // namespace normalhints
-
-// Takes the place of libxcb-icccm's function of this name for every caller in the
-// process (Qt's xcb plugin is the only one): the same request, with the gravity of a
-// window waiting to be shown centred.
-extern "C" __attribute__((visibility("default"))) xcb_void_cookie_t
-xcb_icccm_set_wm_normal_hints(xcb_connection_t* c, xcb_window_t window, SizeHints* hints)
+void WindowShown(std::uint32_t window)
 {
     auto& waiting = Waiting();
     const auto found = Find(waiting, window);
-    if (found != waiting.end()) {
-        found->connection = c;
-        found->qtHints = *hints;
-        hints->flags |= UserPosition | HasWinGravity;
-        hints->x = found->x;
-        hints->y = found->y;
-        hints->winGravity = XCB_GRAVITY_CENTER;
-    }
-    return xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                               sizeof(SizeHints) / 4, hints);
+    if (found != waiting.end() && !found->connection)
+        WarnNotReached();
+    RestoreQtHints(window);
+}
+
+} // namespace normalhints
+
+// Takes the place of libxcb-icccm's function of this name for every caller in the
+// process (Qt's xcb plugin is the only one), declared by libxcb-icccm's own header: the
+// same request, with the gravity and position of a window waiting to be shown centred
+// written into a copy of the caller's hints.
+extern "C" __attribute__((visibility("default"))) xcb_void_cookie_t
+xcb_icccm_set_wm_normal_hints(xcb_connection_t* c, xcb_window_t window, xcb_size_hints_t* hints)
+{
+    auto& waiting = Waiting();
+    const auto found = Find(waiting, window);
+    if (found == waiting.end())
+        return WriteHints(c, window, *hints);
+    found->connection = c;
+    found->qtHints = *hints;
+    xcb_size_hints_t centred = *hints;
+    centred.flags |= XCB_ICCCM_SIZE_HINT_US_POSITION | XCB_ICCCM_SIZE_HINT_P_WIN_GRAVITY;
+    centred.x = found->x;
+    centred.y = found->y;
+    centred.win_gravity = XCB_GRAVITY_CENTER;
+    return WriteHints(c, window, centred);
 }

@@ -23,4 +23,9 @@ void CentreFrameWhenShown(std::uint32_t window, int x, int y);
 // hints Qt last wrote for it go out again as Qt wrote them, and Qt's later ones as they are.
 void RestoreQtHints(std::uint32_t window);
 
+// The window has been shown: as RestoreQtHints, and if Qt wrote its hints without
+// passing through here, as it maps the window, says so on the standard error, once
+// for the program: the window manager got Qt's own gravity, not the one asked for.
+void WindowShown(std::uint32_t window);
+
 } // namespace normalhints

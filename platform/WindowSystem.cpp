@@ -209,7 +209,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            normalhints::RestoreQtHints(Id);
+            normalhints::WindowShown(Id);
             watched->removeEventFilter(this);
             deleteLater();
         }

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libgtest-dev qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev libfontconfig-dev qt6-translations-l10n fonts-dejavu-core)
+# libxcb-icccm's own header declares the function whose calls from Qt the game takes in.
+build_packages+=(libxcb-icccm4-dev)
 bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 # The checkers of the sources' form: shellcheck for the shell scripts, clang-format for the C++.

@@ -164,7 +164,7 @@ check "$MANAGER: the main window's frame is centred on the free desktop" frame_c
 park
 press space
 check "$MANAGER: Space on the new main window places a digit, and the computer answers" moves 2 first
-click_at "$MAIN" 352 280
+click_at "$MAIN" "$HELP_X" "$HELP_Y"
 ABOUT=$(window_named 'О программе')
 check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
 if [[ -n $ABOUT ]]; then
@@ -178,13 +178,13 @@ if [[ -n $ABOUT ]]; then
   check "$MANAGER: then Space makes the next move on the main window" moves 4 after
   # Shown again where it stood, twice, then once more after the manager moved it elsewhere.
   for opening in 2 3; do
-    click_at "$MAIN" 352 280
+    click_at "$MAIN" "$HELP_X" "$HELP_Y"
     park
     check "$MANAGER: About shown again (opening $opening) stands where it stood ($left,$top, then $(frame_corner))" \
       test "$(frame_corner)" = "$left,$top"
     press space
   done
-  click_at "$MAIN" 352 280
+  click_at "$MAIN" "$HELP_X" "$HELP_Y"
   wmctrl -i -r "$ABOUT" -e 0,$((left + MovedBy)),$((top + MovedBy)),-1,-1
   sleep 0.5
   moved=$(frame_corner)
@@ -192,7 +192,7 @@ if [[ -n $ABOUT ]]; then
   IFS=, read -r left top <<<"$moved"
   park
   press space
-  click_at "$MAIN" 352 280
+  click_at "$MAIN" "$HELP_X" "$HELP_Y"
   park
   check "$MANAGER: About shown again after it was moved stands where it was left ($left,$top, then $(frame_corner))" \
     test "$(frame_corner)" = "$left,$top"

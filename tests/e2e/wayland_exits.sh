@@ -20,8 +20,10 @@ trap 'kill "${BUSY[@]}" 2>/dev/null; finish' EXIT
 
 start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
-# The compositor takes the pointer once it enters its window from outside.
-xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10))
+# The compositor takes the pointer once it enters its window from outside; weston 14
+# (Debian 13) then passes no button on to a client until it has had a first press, given
+# on its empty desktop.
+xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10)) sleep 0.2 click 1
 
 # Busy loops on this test's share of the cores, at the lowest priority: the rest of the
 # suite still gets its time, while the game's threads are preempted often.

@@ -21,8 +21,10 @@ start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 # Without a window manager the compositor's window lies at the X screen's origin,
 # so X and compositor coordinates are the same.
 start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
-# The compositor takes the pointer once it enters its window from outside.
-xdotool mousemove --sync $((WIDTH + 50)) $((HEIGHT + 50)) mousemove --sync 10 $((HEIGHT - 10))
+# The compositor takes the pointer once it enters its window from outside; weston 14
+# (Debian 13) then passes no button on to a client until it has had a first press, given
+# on its empty desktop.
+xdotool mousemove --sync $((WIDTH + 50)) $((HEIGHT + 50)) mousemove --sync 10 $((HEIGHT - 10)) sleep 0.2 click 1
 
 # rect TITLE: "left top right bottom" of the window's client area on the
 # compositor, from its scene graph; nothing while the window is not mapped.

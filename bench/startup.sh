@@ -1,37 +1,137 @@
 #!/usr/bin/env bash
-# Start-up of the game against an empty Qt window: time until the main window is
-# mapped, time until its first complete picture, and resident memory once that
-# picture stands; runs alternating, medians, ratios and differences beside the goals.
-set -eu
-GAME=$1
-EMPTY=$2
-PROBE=$3
-RUNS=${RUNS:-21}
+# startup.sh GAME EMPTY PROBE: start-up of the game against an empty Qt window on every desktop
+# of the bench (DESKTOPS, by default: Xvfb alone, openbox, mutter as an X11 manager, mutter,
+# KWin and weston as Wayland compositors), RUNS pairs alternating on each (41 by default):
+# time until the main window is mapped, time until its first complete picture, resident memory
+# then; medians, quartiles, ratios and differences beside the goals. With REFERENCE=PROGRAM a
+# third program (another build of the game) alternates with the two, for its ratios to the game.
+# Each desktop runs in a D-Bus session of its own, as the end-to-end tests start it.
+set -u
+GAME=$(realpath "$1")
+EMPTY=$(realpath "$2")
+PROBE=$(realpath "$3")
+RUNS=${RUNS:-41}
+DESKTOPS=${DESKTOPS:-xvfb openbox mutter-x11 mutter kwin weston}
+REFERENCE=${REFERENCE:+$(realpath "$REFERENCE")}
+here=$(cd "$(dirname "$0")" && pwd)
+e2e=$here/../tests/e2e
 
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-exec 3>&-
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The goals: the first complete picture and the map against the empty window's, and the
+# resident memory above it.
+PAINT_GOAL=1.05
+MAP_GOAL=1.10
+MEMORY_GOAL_MB=1.0
 
-"$PROBE" "$GAME" >/dev/null # warm the file cache for both
-"$PROBE" "$EMPTY" >/dev/null
-for _ in $(seq "$RUNS"); do
-  "$PROBE" "$GAME" >>"$work/game"
-  "$PROBE" "$EMPTY" >>"$work/empty"
+# measure DESKTOP OUT: the desktop started, then the programs alternating on it; each start's
+# "mapped painted kilobytes" appended to OUT.game, OUT.empty (and OUT.reference).
+measure() {
+  local desktop=$1 out=$2 how=x11 _
+  # shellcheck source=tests/e2e/checks.sh
+  source "$e2e/checks.sh"
+  new_work
+  # shellcheck source=tests/e2e/compositors.sh
+  source "$e2e/compositors.sh"
+  export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache \
+    XDG_DATA_HOME=$WORK/home/.local/share GSETTINGS_BACKEND=memory QT_SCALE_FACTOR=1
+  mkdir -p "$HOME"
+  case $desktop in
+    xvfb | openbox | mutter-x11)
+      export XDG_RUNTIME_DIR=$WORK/runtime
+      mkdir -m 0700 "$XDG_RUNTIME_DIR"
+      # -noreset: a server that resets as its last client leaves can leave the next one
+      # waiting on its connection for good.
+      start_xvfb 1024x768x24 -noreset || return 1
+      case $desktop in
+        openbox) openbox >"$WORK/manager.log" 2>&1 & ;;
+        mutter-x11) mutter --x11 >"$WORK/manager.log" 2>&1 & ;;
+      esac
+      if [[ $desktop != xvfb ]]; then
+        # shellcheck disable=SC2034 # stopped with the servers when the measuring ends
+        WM_PID=$!
+        for _ in $(seq 300); do
+          wmctrl -m >/dev/null 2>&1 && break
+          sleep 0.1
+        done
+        wmctrl -m >/dev/null 2>&1 || { echo "$desktop did not start:" >&2; tail "$WORK/manager.log" >&2; return 1; }
+        sleep 0.5
+      fi
+      export QT_QPA_PLATFORM=xcb
+      ;;
+    mutter | kwin | weston)
+      start_desktop "$desktop" || return 1
+      export QT_QPA_PLATFORM=wayland
+      unset DISPLAY
+      how=wayland
+      ;;
+    *) echo "unknown desktop $desktop" >&2; return 1 ;;
+  esac
+  local programs=(game "$GAME" empty "$EMPTY")
+  [[ -n $REFERENCE ]] && programs+=(reference "$REFERENCE")
+  # A first start of each warms the file cache and the desktop's own caches.
+  for ((p = 0; p < ${#programs[@]}; p += 2)); do
+    "$PROBE" "$how" "${programs[p + 1]}" >/dev/null
+  done
+  for _ in $(seq "$RUNS"); do
+    for ((p = 0; p < ${#programs[@]}; p += 2)); do
+      "$PROBE" "$how" "${programs[p + 1]}" >>"$out.${programs[p]}" || echo "$desktop: ${programs[p]}: no figures this time" >&2
+    done
+  done
+}
+
+if [[ -n ${MEASURE_DESKTOP:-} ]]; then
+  measure "$MEASURE_DESKTOP" "$MEASURE_OUT"
+  exit
+fi
+
+# quartiles FILE COLUMN: the first quartile, the median and the third of one column.
+quartiles() {
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+    function at(q,   i) { i = 1 + q * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+    END { if (NR) print at(0.25), at(0.5), at(0.75); else print "nan nan nan" }'
+}
+
+# summary DESKTOP OUT: one desktop's figures, as a line of the table.
+summary() {
+  local desktop=$1 out=$2
+  local -a gm em gp ep gk ek rm rp rk
+  read -r -a gm <<<"$(quartiles "$out.game" 1)"
+  read -r -a em <<<"$(quartiles "$out.empty" 1)"
+  read -r -a gp <<<"$(quartiles "$out.game" 2)"
+  read -r -a ep <<<"$(quartiles "$out.empty" 2)"
+  read -r -a gk <<<"$(quartiles "$out.game" 3)"
+  read -r -a ek <<<"$(quartiles "$out.empty" 3)"
+  printf '%-10s %4d  mapped %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  picture %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  memory %6.1f MB - %6.1f = %+.2f %s\n' \
+    "$desktop" "$(wc -l <"$out.game")" \
+    "$(calc "${gm[1]} * 1000")" "$(calc "${gm[0]} * 1000")" "$(calc "${gm[2]} * 1000")" \
+    "$(calc "${em[1]} * 1000")" "$(calc "${em[0]} * 1000")" "$(calc "${em[2]} * 1000")" \
+    "$(calc "${gm[1]} / ${em[1]}")" "$(mark "${gm[1]} / ${em[1]} <= $MAP_GOAL")" \
+    "$(calc "${gp[1]} * 1000")" "$(calc "${gp[0]} * 1000")" "$(calc "${gp[2]} * 1000")" \
+    "$(calc "${ep[1]} * 1000")" "$(calc "${ep[0]} * 1000")" "$(calc "${ep[2]} * 1000")" \
+    "$(calc "${gp[1]} / ${ep[1]}")" "$(mark "${gp[1]} / ${ep[1]} <= $PAINT_GOAL")" \
+    "$(calc "${gk[1]} / 1024")" "$(calc "${ek[1]} / 1024")" "$(calc "(${gk[1]} - ${ek[1]}) / 1024")" \
+    "$(mark "(${gk[1]} - ${ek[1]}) / 1024 <= $MEMORY_GOAL_MB")"
+  if [[ -s $out.reference ]]; then
+    read -r -a rm <<<"$(quartiles "$out.reference" 1)"
+    read -r -a rp <<<"$(quartiles "$out.reference" 2)"
+    read -r -a rk <<<"$(quartiles "$out.reference" 3)"
+    printf '%-10s       the game against the reference: mapped %.3f, picture %.3f, memory %+.2f MB\n' \
+      "$desktop" "$(calc "${gm[1]} / ${rm[1]}")" "$(calc "${gp[1]} / ${rp[1]}")" "$(calc "(${gk[1]} - ${rk[1]}) / 1024")"
+  fi
+}
+calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+mark() { awk "BEGIN { print ($1) ? \"ok\" : \"MISSED\" }"; }
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+echo "start-up on each desktop, $RUNS starts of each program alternating: medians (quartiles) of the game / the empty Qt window"
+echo "goals: mapped at most $MAP_GOAL x, first complete picture at most $PAINT_GOAL x, resident memory at most +$MEMORY_GOAL_MB MB"
+for desktop in $DESKTOPS; do
+  if ! MEASURE_DESKTOP=$desktop MEASURE_OUT=$results/$desktop dbus-run-session -- bash "$0" "$GAME" "$EMPTY" "$PROBE" \
+    2>"$results/$desktop.log" ||
+    [[ ! -s $results/$desktop.game || ! -s $results/$desktop.empty ]]; then
+    echo "$desktop: not measured:" >&2
+    tail -n 20 "$results/$desktop.log" >&2
+    continue
+  fi
+  summary "$desktop" "$results/$desktop"
 done
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-column() { cut -d' ' -f"$2" "$work/$1" | median; }
-awk -v gmap="$(column game 1)" -v emap="$(column empty 1)" \
-    -v gpaint="$(column game 2)" -v epaint="$(column empty 2)" \
-    -v gmem="$(column game 3)" -v emem="$(column empty 3)" -v runs="$RUNS" 'BEGIN {
-  printf "start-up, medians of %d runs each, alternating with an empty Qt window:\n", runs
-  printf "  until mapped:                 game %5.1f ms, empty window %5.1f ms, ratio %.2f (no goal of its own)\n", gmap * 1000, emap * 1000, gmap / emap
-  printf "  until first complete picture: game %5.1f ms, empty window %5.1f ms, ratio %.2f (goal: at most 1.10)\n", gpaint * 1000, epaint * 1000, gpaint / epaint
-  printf "resident memory once the picture stands, medians: game %.1f MB, empty window %.1f MB, difference %+.2f MB (goal: at most +2.00 MB)\n", gmem / 1024, emem / 1024, (gmem - emem) / 1024
-}'

@@ -42,6 +42,8 @@ test_packages+=(libglib2.0-bin dconf-gsettings-backend procps)
 test_packages+=(mutter kwin-wayland kwin-x11 xwayland xfwm4 fluxbox icewm)
 # KWin's own window frame, Breeze, as a KDE desktop draws it (without it KWin frames nothing).
 test_packages+=(kwin-style-breeze)
+# The desktops the start-up bench starts the game on, as the end-to-end tests start them.
+bench_packages+=(openbox mutter kwin-wayland kwin-style-breeze weston xdotool wmctrl x11-utils dbus-daemon)
 
 # What scripts/debian-root.sh makes a root of another Debian release with.
 root_packages=(mmdebstrap)

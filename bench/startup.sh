@@ -114,10 +114,14 @@ summary() {
     read -r -a rm <<<"$(quartiles "$out.reference" 1)"
     read -r -a rp <<<"$(quartiles "$out.reference" 2)"
     read -r -a rk <<<"$(quartiles "$out.reference" 3)"
-    printf '%-10s       the game against the reference: mapped %.3f, picture %.3f, memory %+.2f MB\n' \
-      "$desktop" "$(calc "${gm[1]} / ${rm[1]}")" "$(calc "${gp[1]} / ${rp[1]}")" "$(calc "(${gk[1]} - ${rk[1]}) / 1024")"
+    printf '%-10s       the game against the reference: mapped %.3f, picture %.3f (start by start: %.3f, %.3f), memory %+.2f MB\n' \
+      "$desktop" "$(calc "${gm[1]} / ${rm[1]}")" "$(calc "${gp[1]} / ${rp[1]}")" \
+      "$(paired "$out.game" "$out.reference" 1)" "$(paired "$out.game" "$out.reference" 2)" \
+      "$(calc "(${gk[1]} - ${rk[1]}) / 1024")"
   fi
 }
+# paired A B COLUMN: the median of the ratios of A's starts to B's, each to the one beside it.
+paired() { paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 3) }' >"$1.ratios"; quartiles "$1.ratios" 1 | cut -d' ' -f2; }
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 mark() { awk "BEGIN { print ($1) ? \"ok\" : \"MISSED\" }"; }
 

@@ -1,7 +1,9 @@
-// Starts a program and reports, as "mapped painted kilobytes", the seconds until its first
-// top-level window is mapped, the seconds until that window's first complete picture, and its
-// resident memory once the picture has settled: on X11 read off the screen, on Wayland off the
-// program's own trace of what it asks of the compositor and what it is told.
+// Starts a program and reports, as "mapped painted kilobytes cpu", the seconds until its first
+// top-level window is mapped, the seconds until that window's first complete picture, its
+// resident memory once the picture has settled, and the seconds its main thread had run on a
+// core by the time of that picture (which a busy machine changes far less than the others): on X11
+// read off the screen, on Wayland off the program's own trace of what it asks of the compositor
+// and what it is told.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -46,6 +48,15 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
+// The time the program's main thread has spent on a core so far.
+std::chrono::nanoseconds CpuTime(pid_t pid)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ran = 0;
+    schedstat >> ran;
+    return std::chrono::nanoseconds(ran);
+}
+
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 // The program started with its standard error as given (-1: left as it is), and with
@@ -71,6 +82,7 @@ struct Measured {
     std::optional<Clock::duration> Mapped;
     std::optional<Clock::duration> Painted;
     long Kilobytes = -1;
+    std::chrono::nanoseconds Cpu{0}; // the main thread's, by the time of the picture
 };
 
 // ---- X11: the screen read back ------------------------------------------------------------
@@ -128,11 +140,13 @@ Measured ProbeX11(const char* program)
         const auto width = static_cast<unsigned>(attributes.width);
         const auto height = static_cast<unsigned>(attributes.height);
         std::vector<char> last = Pixels(display, attributes.x, attributes.y, width, height);
+        result.Cpu = CpuTime(pid);
         for (auto now = Clock::now(); now - changed < SettleTime && now - mapped < GiveUpAfter; now = Clock::now()) {
             std::this_thread::sleep_for(PollInterval);
             std::vector<char> pixels = Pixels(display, attributes.x, attributes.y, width, height);
             if (pixels != last) {
                 changed = Clock::now();
+                result.Cpu = CpuTime(pid);
                 last = std::move(pixels);
             }
         }
@@ -237,8 +251,8 @@ Measured ProbeWayland(const char* program)
     std::set<std::string> callbacks; // its frame callbacks not yet answered
     std::optional<Clock::duration> lastCommit; // the last commit of a buffer, since the start
     auto lastCommitSeen = start;               // when the probe read that commit
-    bool open = true;
-    while (open && Clock::now() - start < GiveUpAfter) {
+    bool traceOpen = true; // the program may still write to its trace
+    while (traceOpen && Clock::now() - start < GiveUpAfter) {
         const bool settled = result.Painted && lastCommit && *result.Painted >= *lastCommit &&
                              Clock::now() - lastCommitSeen >= SettleTime;
         if (settled)
@@ -249,7 +263,7 @@ Measured ProbeWayland(const char* program)
         char buffer[65536];
         const ssize_t got = read(trace[0], buffer, sizeof buffer);
         if (got <= 0) {
-            open = false;
+            traceOpen = false;
             continue;
         }
         pending.append(buffer, static_cast<std::size_t>(got));
@@ -274,8 +288,10 @@ Measured ProbeWayland(const char* program)
                 }
             } else if (!message->Sent && message->Name == "done" && callbacks.erase(message->Object) && lastCommit) {
                 const auto answered = since(message->Micros);
-                if (answered >= *lastCommit)
+                if (answered >= *lastCommit) {
                     result.Painted = answered;
+                    result.Cpu = CpuTime(pid);
+                }
             }
         }
     }
@@ -309,6 +325,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s showed no settled picture\n", argv[2]);
         return 1;
     }
-    std::printf("%.6f %.6f %ld\n", Seconds(*measured.Mapped), Seconds(*measured.Painted), measured.Kilobytes);
+    std::printf("%.6f %.6f %ld %.6f\n", Seconds(*measured.Mapped), Seconds(*measured.Painted), measured.Kilobytes,
+                Seconds(measured.Cpu));
     return 0;
 }

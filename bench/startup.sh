@@ -3,8 +3,9 @@
 # of the bench (DESKTOPS, by default: Xvfb alone, openbox, mutter as an X11 manager, mutter,
 # KWin and weston as Wayland compositors), RUNS pairs alternating on each (41 by default):
 # time until the main window is mapped, time until its first complete picture, resident memory
-# then; medians, quartiles, ratios and differences beside the goals. With REFERENCE=PROGRAM a
-# third program (another build of the game) alternates with the two, for its ratios to the game.
+# then, and the main thread's time on a core until that picture; medians, quartiles, ratios and
+# differences beside the goals. With REFERENCE=PROGRAM a third program (another build of the
+# game) alternates with the two, for its ratios to the game.
 # Each desktop runs in a D-Bus session of its own, as the end-to-end tests start it.
 set -u
 GAME=$(realpath "$1")
@@ -93,13 +94,15 @@ quartiles() {
 # summary DESKTOP OUT: one desktop's figures, as a line of the table.
 summary() {
   local desktop=$1 out=$2
-  local -a gm em gp ep gk ek rm rp rk
+  local -a gm em gp ep gk ek gc ec rm rp rk rc
   read -r -a gm <<<"$(quartiles "$out.game" 1)"
   read -r -a em <<<"$(quartiles "$out.empty" 1)"
   read -r -a gp <<<"$(quartiles "$out.game" 2)"
   read -r -a ep <<<"$(quartiles "$out.empty" 2)"
   read -r -a gk <<<"$(quartiles "$out.game" 3)"
   read -r -a ek <<<"$(quartiles "$out.empty" 3)"
+  read -r -a gc <<<"$(quartiles "$out.game" 4)"
+  read -r -a ec <<<"$(quartiles "$out.empty" 4)"
   printf '%-10s %4d  mapped %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  picture %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  memory %6.1f MB - %6.1f = %+.2f %s\n' \
     "$desktop" "$(wc -l <"$out.game")" \
     "$(calc "${gm[1]} * 1000")" "$(calc "${gm[0]} * 1000")" "$(calc "${gm[2]} * 1000")" \
@@ -110,18 +113,21 @@ summary() {
     "$(calc "${gp[1]} / ${ep[1]}")" "$(mark "${gp[1]} / ${ep[1]} <= $PAINT_GOAL")" \
     "$(calc "${gk[1]} / 1024")" "$(calc "${ek[1]} / 1024")" "$(calc "(${gk[1]} - ${ek[1]}) / 1024")" \
     "$(mark "(${gk[1]} - ${ek[1]}) / 1024 <= $MEMORY_GOAL_MB")"
+  printf '%-10s       main thread on a core until the picture %6.1f ms / %6.1f = %.2f\n' "$desktop" \
+    "$(calc "${gc[1]} * 1000")" "$(calc "${ec[1]} * 1000")" "$(calc "${gc[1]} / ${ec[1]}")"
   if [[ -s $out.reference ]]; then
     read -r -a rm <<<"$(quartiles "$out.reference" 1)"
     read -r -a rp <<<"$(quartiles "$out.reference" 2)"
     read -r -a rk <<<"$(quartiles "$out.reference" 3)"
-    printf '%-10s       the game against the reference: mapped %.3f, picture %.3f (start by start: %.3f, %.3f), memory %+.2f MB\n' \
+    read -r -a rc <<<"$(quartiles "$out.reference" 4)"
+    printf '%-10s       the game against the reference: mapped %.3f, picture %.3f (start by start: %.3f, %.3f), memory %+.2f MB, main thread %.3f\n' \
       "$desktop" "$(calc "${gm[1]} / ${rm[1]}")" "$(calc "${gp[1]} / ${rp[1]}")" \
       "$(paired "$out.game" "$out.reference" 1)" "$(paired "$out.game" "$out.reference" 2)" \
-      "$(calc "(${gk[1]} - ${rk[1]}) / 1024")"
+      "$(calc "(${gk[1]} - ${rk[1]}) / 1024")" "$(calc "${gc[1]} / ${rc[1]}")"
   fi
 }
 # paired A B COLUMN: the median of the ratios of A's starts to B's, each to the one beside it.
-paired() { paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 3) }' >"$1.ratios"; quartiles "$1.ratios" 1 | cut -d' ' -f2; }
+paired() { paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 4) }' >"$1.ratios"; quartiles "$1.ratios" 1 | cut -d' ' -f2; }
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 mark() { awk "BEGIN { print ($1) ? \"ok\" : \"MISSED\" }"; }
 

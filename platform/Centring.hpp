@@ -5,6 +5,10 @@
 // low, and Qt places windows at logical positions only, which reach every screen pixel
 // at scale 1 alone. Seen with Qt 6.4.2 under every X11 window manager of the suite.
 // It can go, with WindowSystem's frame question, once Qt tells a frame before mapping.
+// A window hidden and shown again is given its place back: mutter 43's X11 manager puts
+// the client area of a window it lets go where the frame's corner was, and Qt shows it
+// from there, a title bar higher each time (seen on Debian 12). That part can go once
+// mutter keeps the place.
 #pragma once
 
 class QWidget;

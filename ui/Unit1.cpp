@@ -4,10 +4,12 @@
 #include "AccessibleRoles.hpp"
 #include "Announcer.hpp"
 #include "Centring.hpp"
+#include "Colours.hpp"
 #include "FixedSize.hpp"
+#include "Fonts.hpp"
+#include "Icon.hpp"
 #include "InputBlock.hpp"
 #include "Layout.hpp"
-#include "Look.hpp"
 #include "Rules.hpp"
 
 #include <QAccessible>
@@ -19,6 +21,8 @@
 #include <QShowEvent>
 #include <QStringList>
 #include <QToolButton>
+
+#include <string_view>
 
 namespace {
 
@@ -100,8 +104,13 @@ QString ComputerPlaced(int cell)
     return QStringLiteral("Компьютер поставил %1 в %2.").arg(rules::CellValue(cell)).arg(Place(cell));
 }
 
-// A panel's caption, and whether it still shows that nothing is known yet.
-QString Caption(int panel) { return look::Text(rules::Panels[panel].Caption); }
+// A panel's caption (UTF-8 in the rules' static storage) as the panel shows it, and
+// whether it still shows that nothing is known yet.
+QString Caption(int panel)
+{
+    const std::string_view caption = rules::Panels[panel].Caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 bool Unknown(int panel) { return rules::Panels[panel].Caption == rules::UnknownText; }
 
 // The board in words, for the status line: whose turn or the result, the digits not
@@ -173,10 +182,7 @@ void TForm1::SetUpWindow()
     setWindowIcon(look::AppIcon(devicePixelRatioF()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont windowFont;
-    windowFont.setFamilies(look::FamilyOr(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")));
-    windowFont.setPixelSize(look::SmallTextPx);
-    setFont(windowFont);
+    setFont(look::MsSansSerif(look::SmallTextPx));
 }
 
 // The cells, each with its "+" mark, then its pad of nine digits.

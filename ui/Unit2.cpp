@@ -5,9 +5,10 @@
 #include "AccessibleRoles.hpp"
 #include "Centring.hpp"
 #include "ClickLabel.hpp"
+#include "Colours.hpp"
 #include "FixedSize.hpp"
+#include "Fonts.hpp"
 #include "Layout.hpp"
-#include "Look.hpp"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

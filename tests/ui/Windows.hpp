@@ -1,7 +1,6 @@
 // The two real windows as the program builds them, and helpers to look at what they show.
 #pragma once
 
-#include "Look.hpp"
 #include "Random.hpp"
 #include "Rules.hpp"
 #include "Unit1.hpp"
@@ -15,6 +14,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +67,12 @@ inline std::shared_ptr<ScriptedComputer> ScriptComputer(const std::vector<std::p
     return script;
 }
 
+// A caption of the rules (UTF-8) as a control would show it.
+inline QString Text(std::string_view caption)
+{
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
 // Whether every control shows exactly what the rules' state says.
 inline bool MirrorsRules(const TForm1& form, QString* why)
 {
@@ -79,7 +85,7 @@ inline bool MirrorsRules(const TForm1& form, QString* why)
         }
     }
     for (int c = 1; c <= rules::CellCount; ++c) {
-        if (form.CellPanel(c)->text() != look::Text(rules::Panels[c].Caption)) {
+        if (form.CellPanel(c)->text() != Text(rules::Panels[c].Caption)) {
             *why = QStringLiteral("Panel%1").arg(c);
             return false;
         }
@@ -89,8 +95,8 @@ inline bool MirrorsRules(const TForm1& form, QString* why)
             return false;
         }
     }
-    if (form.Panel10->text() != look::Text(rules::Panels[rules::ResultPanel].Caption) ||
-        form.Panel11->text() != look::Text(rules::Panels[rules::LineSumPanel].Caption)) {
+    if (form.Panel10->text() != Text(rules::Panels[rules::ResultPanel].Caption) ||
+        form.Panel11->text() != Text(rules::Panels[rules::LineSumPanel].Caption)) {
         *why = QStringLiteral("a field");
         return false;
     }

@@ -9,6 +9,7 @@
 #include "StartMessages.hpp"
 #include "Unit1.hpp"
 #include "Unit2.hpp"
+#include "Utf8Locale.hpp"
 #include "WaylandExit.hpp"
 #include "WindowSystem.hpp"
 #include "Wiring.hpp"
@@ -34,6 +35,8 @@ void InitTables(TForm1& form)
 
 int main(int, char* argv[])
 {
+    // Qt works in UTF-8: the locale's UTF-8 form is chosen before Qt would choose it aloud.
+    utf8locale::UseUtf8CharacterSet();
     GtkBridgeKeptOut gtkBridge;
     // Asked before any other thread of ours runs: it catches the standard error for a moment.
     DisplayCheck display;

@@ -16,10 +16,14 @@ const QString& Fallback()
 }
 
 // The family itself where it is installed, else the fallback. Asking the font
-// database first is cheaper than letting fontconfig search for a substitute.
+// database first is cheaper than letting fontconfig search for a substitute. Its
+// list of families is read, not QFontDatabase::hasFamily, which first has
+// fontconfig match the name to a substitute: some 0.25 ms for each family not
+// installed, before the window can be shown.
 QStringList FamilyOr(const QString& family)
 {
-    return QFontDatabase::hasFamily(family) ? QStringList{family, Fallback()} : QStringList{Fallback()};
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? QStringList{family, Fallback()}
+                                                                            : QStringList{Fallback()};
 }
 
 QFont Sized(const QStringList& families, int pixelSize)

@@ -181,7 +181,8 @@ struct Message {
     std::string Arguments;
 };
 
-// "[3530008.479] {queue}  -> xdg_wm_base@3.get_xdg_surface(new id xdg_surface@13, wl_surface@7)"
+// "[3530008.479]  -> xdg_wm_base@3.get_xdg_surface(new id xdg_surface@13, wl_surface@7)", or from
+// libwayland 1.23 on "[1330253.360] {Default Queue}  -> xdg_wm_base#3.get_xdg_surface(...)"
 std::optional<Message> Parse(std::string_view line)
 {
     if (line.empty() || line[0] != '[')
@@ -196,9 +197,11 @@ std::optional<Message> Parse(std::string_view line)
     Message message;
     message.Micros = static_cast<std::uint32_t>(millis * 1000 + micros);
     std::string_view rest = line.substr(close + 1);
-    if (const auto queue = rest.find('}'); rest.find('{') < rest.find('@') && queue != std::string_view::npos)
+    // An object is "wl_surface@7", or "wl_surface#7" from libwayland 1.23 on.
+    constexpr std::string_view IdMarks = "@#";
+    if (const auto queue = rest.find('}'); rest.find('{') < rest.find_first_of(IdMarks) && queue != std::string_view::npos)
         rest = rest.substr(queue + 1); // the event queue's name, where libwayland gives one
-    const auto at = rest.find('@');
+    const auto at = rest.find_first_of(IdMarks);
     const auto open = rest.find('(');
     if (at == std::string_view::npos || open == std::string_view::npos || open < at)
         return std::nullopt;

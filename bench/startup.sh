@@ -91,20 +91,21 @@ quartiles() {
     END { if (NR) print at(0.25), at(0.5), at(0.75); else print "nan nan nan" }'
 }
 
-# summary DESKTOP OUT: one desktop's figures, as a line of the table.
+# summary DESKTOP OUT [PROGRAM]: one desktop's figures of the game (or of PROGRAM: game or
+# reference) against the empty window, as a line of the table, and against the reference.
 summary() {
-  local desktop=$1 out=$2
+  local desktop=$1 out=$2 program=${3:-game}
   local -a gm em gp ep gk ek gc ec rm rp rk rc
-  read -r -a gm <<<"$(quartiles "$out.game" 1)"
+  read -r -a gm <<<"$(quartiles "$out.$program" 1)"
   read -r -a em <<<"$(quartiles "$out.empty" 1)"
-  read -r -a gp <<<"$(quartiles "$out.game" 2)"
+  read -r -a gp <<<"$(quartiles "$out.$program" 2)"
   read -r -a ep <<<"$(quartiles "$out.empty" 2)"
-  read -r -a gk <<<"$(quartiles "$out.game" 3)"
+  read -r -a gk <<<"$(quartiles "$out.$program" 3)"
   read -r -a ek <<<"$(quartiles "$out.empty" 3)"
-  read -r -a gc <<<"$(quartiles "$out.game" 4)"
+  read -r -a gc <<<"$(quartiles "$out.$program" 4)"
   read -r -a ec <<<"$(quartiles "$out.empty" 4)"
   printf '%-10s %4d  mapped %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  picture %6.1f ms (%5.1f-%5.1f) / %6.1f (%5.1f-%5.1f) = %.2f %s  memory %6.1f MB - %6.1f = %+.2f %s\n' \
-    "$desktop" "$(wc -l <"$out.game")" \
+    "$desktop" "$(wc -l <"$out.$program")" \
     "$(calc "${gm[1]} * 1000")" "$(calc "${gm[0]} * 1000")" "$(calc "${gm[2]} * 1000")" \
     "$(calc "${em[1]} * 1000")" "$(calc "${em[0]} * 1000")" "$(calc "${em[2]} * 1000")" \
     "$(calc "${gm[1]} / ${em[1]}")" "$(mark "${gm[1]} / ${em[1]} <= $MAP_GOAL")" \
@@ -115,7 +116,7 @@ summary() {
     "$(mark "(${gk[1]} - ${ek[1]}) / 1024 <= $MEMORY_GOAL_MB")"
   printf '%-10s       main thread on a core until the picture %6.1f ms / %6.1f = %.2f\n' "$desktop" \
     "$(calc "${gc[1]} * 1000")" "$(calc "${ec[1]} * 1000")" "$(calc "${gc[1]} / ${ec[1]}")"
-  if [[ -s $out.reference ]]; then
+  if [[ $program == game && -s $out.reference ]]; then
     read -r -a rm <<<"$(quartiles "$out.reference" 1)"
     read -r -a rp <<<"$(quartiles "$out.reference" 2)"
     read -r -a rk <<<"$(quartiles "$out.reference" 3)"
@@ -144,4 +145,5 @@ for desktop in $DESKTOPS; do
     continue
   fi
   summary "$desktop" "$results/$desktop"
+  [[ -s $results/$desktop.reference ]] && summary "$desktop ref" "$results/$desktop" reference
 done

@@ -225,7 +225,7 @@ echo "created until taken in, ms: ${times[*]//$'\t'/: }"
 fastest=$(printf '%s\n' "${times[@]}" | cut -f2 | sort -n | head -n1)
 check "$MANAGER: both windows are taken in by the manager (${#times[@]} of 2)" test "${#times[@]}" -eq 2
 check "$MANAGER: the faster window is handed to the manager within $QUICK_MS ms (${fastest:-none})" \
-  awk -v t="${fastest:-1e9}" -v limit=$QUICK_MS 'BEGIN {exit !(t < limit)}'
+  awk -v t="${fastest:-1e9}" -v limit="$QUICK_MS" 'BEGIN {exit !(t < limit)}'
 
 wmctrl -i -c "$MAIN"
 wait_game

@@ -15,7 +15,7 @@ for i in $(seq "$COUNT"); do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$GAME" >"$WORK/game$i.log" 2>&1 &
   pids+=($!)
 done
-on_exit 'kill "${pids[@]}" 2>/dev/null'
+on_exit "kill ${pids[*]} 2>/dev/null"
 
 # The main windows shown so far, one id a line.
 shown() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null; }

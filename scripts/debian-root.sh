@@ -162,6 +162,9 @@ in_root() {
     root=$1 share=$2 workdir=$3 path=$4 ci=$5
     shift 5
     [[ $share == true ]] || ip link set lo up
+    # The root a mount of its own, so that a command in it can unshare its own mounts
+    # (unshare --mount-proc makes / private first).
+    mount --bind "$root" "$root"
     mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
     mount -t sysfs -o nosuid,nodev,noexec,ro sysfs "$root/sys"
     mount --rbind /dev "$root/dev"

@@ -18,6 +18,10 @@ void Announcer::Say(const QString& text)
 {
     hide();
     Said = text;
+    // Told while hidden, so that a screen reader keeping names (Orca 48) reads the new one
+    // when the notification is shown, not the first it was given.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
     show();
 }
 

@@ -25,14 +25,12 @@ constexpr const char* DefaultFramebuffers[] = {"/dev/fb0", "/dev/graphics/fb0"};
 // The value of an environment variable, empty when it is not set.
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
-// TEXT from elsewhere (an X server) fit to stand inside one line: control
-// characters and runs of spaces as one space, and not too long.
+// TEXT from elsewhere (an X server) fit to stand inside one line: runs of
+// white space as one space, and not too long (the line itself shows no
+// control characters).
 QString OneLine(const QString& text)
 {
-    QString line;
-    for (const QChar c : text)
-        line += c.isPrint() ? c : QLatin1Char(' ');
-    line = line.simplified();
+    const QString line = text.simplified();
     constexpr qsizetype most = 200;
     return line.size() > most ? line.left(most) + QStringLiteral("...") : line;
 }

@@ -58,12 +58,13 @@ QString WhyQtGaveUp(const QString& fatalText)
 // and turns its giving up into the program's own line and status 1.
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    const std::lock_guard lock(HeldMessagesLock);
     if (type == QtFatalMsg) {
+        // Without the lock: Qt's plugin loader, asked what it has, may log in turn.
         SayLastLine(QStringLiteral("cannot open a window: ") + (PassedOver + QStringList{WhyQtGaveUp(text)}).join(QStringLiteral("; ")));
         // Nothing of the half-made application object is left to tidy up.
         std::_Exit(EXIT_FAILURE);
     }
+    const std::lock_guard lock(HeldMessagesLock);
     HeldMessages.append({type, context.file, context.line, context.function, context.category, text});
 }
 

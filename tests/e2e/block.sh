@@ -131,7 +131,7 @@ opened=$(cat "$WORK/opened" 2>/dev/null)
 check "the web-site link hands its address to the desktop, NO_AT_BRIDGE not passed on ($opened)" \
   bash -c "[[ '$opened' == 'https://'*' unset' ]]"
 # What the game was handed itself when started (this script's own descriptors) it may hand on.
-for fd in /proc/$$/fd/*; do
+for fd in "/proc/$$/fd"/*; do
   echo "${fd##*/} -> $(readlink "$fd")"
 done >"$WORK/handed"
 games=$(awk -v own="$WORK/bin/xdg-open" '$9 == 2 { err = $11 } $9 > 2 { fd[$9] = $11 }

@@ -88,7 +88,7 @@ shown_on() {
   for _ in $(seq 300); do
     kill -0 "$2" 2>/dev/null || return 1
     case $1 in
-      x) DISPLAY=$X XAUTHORITY=$WORK/right.keys xdotool search --onlyvisible --pid "$2" >/dev/null 2>&1 ;;
+      x) DISPLAY="$X" XAUTHORITY="$WORK/right.keys" xdotool search --onlyvisible --pid "$2" >/dev/null 2>&1 ;;
       wayland) in_weston weston-debug scene-graph 2>/dev/null | grep -qF "top-level window 'Игра \"Равносум\"'" ;;
     esac && return 0
     sleep 0.1
@@ -149,18 +149,18 @@ case_ "QT_QPA_PLATFORM=xcb without DISPLAY" "cannot open a window: no X display:
 # stderr itself, and Qt's X11 plugin says "could not connect" as for no server.
 case_ "an X server that refuses a wrong key" \
   "cannot open a window: the X server on DISPLAY=$X refused the connection: Invalid MIT-MAGIC-COOKIE-1 key (keys from XAUTHORITY=$WORK/wrong.keys)" \
-  DISPLAY=$X XAUTHORITY=$WORK/wrong.keys
+  DISPLAY="$X" XAUTHORITY="$WORK/wrong.keys"
 case_ "an X server that refuses a client without a key" \
   "cannot open a window: the X server on DISPLAY=$X refused the connection: Authorization required, but no authorization protocol specified (keys from XAUTHORITY=$WORK/none.keys)" \
-  DISPLAY=$X XAUTHORITY=$WORK/none.keys
+  DISPLAY="$X" XAUTHORITY="$WORK/none.keys"
 case_ "an X server that refuses, XAUTHORITY not set" \
   "cannot open a window: the X server on DISPLAY=$X refused the connection: Authorization required, but no authorization protocol specified (keys from ~/.Xauthority: XAUTHORITY is not set)" \
-  DISPLAY=$X
+  DISPLAY="$X"
 case_ "a compositor that is gone and an X server that refuses" \
   "cannot open a window: no Wayland compositor answers on WAYLAND_DISPLAY=wayland-stale; the X server on DISPLAY=$X refused the connection: Invalid MIT-MAGIC-COOKIE-1 key (keys from XAUTHORITY=$WORK/wrong.keys)" \
-  WAYLAND_DISPLAY=wayland-stale DISPLAY=$X XAUTHORITY=$WORK/wrong.keys
+  WAYLAND_DISPLAY=wayland-stale DISPLAY="$X" XAUTHORITY="$WORK/wrong.keys"
 case_ "a screen that the X server lacks" "cannot open a window: the X server on DISPLAY=$X.3 has no screen 3" \
-  DISPLAY=$X.3 XAUTHORITY=$WORK/right.keys
+  DISPLAY="$X.3" XAUTHORITY="$WORK/right.keys"
 case_ "a DISPLAY that names no X display" "cannot open a window: DISPLAY=nowhere does not name an X display (such as :0)" \
   DISPLAY=nowhere
 
@@ -169,7 +169,7 @@ case_ "a DISPLAY that names no X display" "cannot open a window: DISPLAY=nowhere
 for factor in -1 0 -0.5; do
   case_ "QT_SCALE_FACTOR=$factor" \
     "cannot show the game at QT_SCALE_FACTOR=$factor: the scale factor must be above 0" \
-    QT_SCALE_FACTOR=$factor DISPLAY=$X XAUTHORITY=$WORK/right.keys
+    QT_SCALE_FACTOR=$factor DISPLAY="$X" XAUTHORITY="$WORK/right.keys"
 done
 
 # The framebuffer and EGL window systems: Qt's linuxfb opens without a screen
@@ -180,14 +180,14 @@ if [[ ! -e /dev/fb0 && ! -e /dev/graphics/fb0 ]]; then
 fi
 case_ "linuxfb with a framebuffer that does not exist" \
   "cannot open a window: linuxfb cannot open the framebuffer $WORK/no-fb: No such file or directory" \
-  QT_QPA_PLATFORM=linuxfb:fb=$WORK/no-fb
+  QT_QPA_PLATFORM="linuxfb:fb=$WORK/no-fb"
 case_ "linuxfb with a file that is no framebuffer" \
   "cannot open a window: linuxfb cannot use its framebuffer: Error reading fixed information (Inappropriate ioctl for device)" \
   QT_QPA_PLATFORM=linuxfb:fb=/dev/null
 echo '{"device": "'"$WORK"'/no-card"}' >"$WORK/kms.json"
 case_ "eglfs with a graphics card that does not exist" \
   'cannot open a window: the window system "eglfs" could not start: Could not open DRM device' \
-  QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=$WORK/kms.json
+  QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG="$WORK/kms.json"
 
 # linuxfb hides the terminal's cursor and stops its blanking as it opens (on the
 # controlling terminal; root's goes to /dev/tty0, so root runs it as nobody): a
@@ -212,21 +212,22 @@ after=${seen##*'^[[?25l'}
 check "linuxfb's failed start in a terminal ends with status 1 (got $status)" test "$status" = 1
 check "linuxfb's failed start in a terminal says why" \
   grep -qF 'ravnosum: cannot open a window: linuxfb cannot use its framebuffer' "$tty/typescript"
-check "the failed start leaves the terminal's cursor shown" eval '[[ $after == "$seen" ]] || grep -qF "^[[?25h" <<<"$after"'
+cursor_shown() { [[ $after == "$seen" ]] || grep -qF '^[[?25h' <<<"$after"; }
+check "the failed start leaves the terminal's cursor shown" cursor_shown
 
 # Qt falls back from a window system that fails to one that works: the game
 # starts and says nothing of the one that failed; what else Qt says stays.
 starts "X, and a compositor that is gone" x "" \
-  WAYLAND_DISPLAY=wayland-stale XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X XAUTHORITY=$WORK/right.keys
+  WAYLAND_DISPLAY=wayland-stale XDG_RUNTIME_DIR="$RUNTIME" DISPLAY="$X" XAUTHORITY="$WORK/right.keys"
 starts "X, and a runtime directory that is no absolute path (libwayland complains itself)" x "" \
-  WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=runtime DISPLAY=$X XAUTHORITY=$WORK/right.keys
+  WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=runtime DISPLAY="$X" XAUTHORITY="$WORK/right.keys"
 starts "Wayland, and an X server that refuses first (libxcb complains itself)" wayland "" \
-  QT_QPA_PLATFORM="xcb;wayland" WAYLAND_DISPLAY=wayland-live XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X XAUTHORITY=$WORK/wrong.keys
+  QT_QPA_PLATFORM="xcb;wayland" WAYLAND_DISPLAY=wayland-live XDG_RUNTIME_DIR="$RUNTIME" DISPLAY="$X" XAUTHORITY="$WORK/wrong.keys"
 starts "a warning of Qt's own beside the fallback stays" x \
   "Unknown scale factor rounding policy: bogus. Supported values are: Round, Ceil, Floor, RoundPreferFloor, PassThrough." \
-  QT_SCALE_FACTOR_ROUNDING_POLICY=bogus WAYLAND_DISPLAY=wayland-stale XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X XAUTHORITY=$WORK/right.keys
+  QT_SCALE_FACTOR_ROUNDING_POLICY=bogus WAYLAND_DISPLAY=wayland-stale XDG_RUNTIME_DIR="$RUNTIME" DISPLAY="$X" XAUTHORITY="$WORK/right.keys"
 for factor in 0.3 1.25 3; do
-  starts "QT_SCALE_FACTOR=$factor starts" x "" QT_SCALE_FACTOR=$factor XDG_RUNTIME_DIR="$RUNTIME" DISPLAY=$X \
-    XAUTHORITY=$WORK/right.keys
+  starts "QT_SCALE_FACTOR=$factor starts" x "" QT_SCALE_FACTOR=$factor XDG_RUNTIME_DIR="$RUNTIME" DISPLAY="$X" \
+    XAUTHORITY="$WORK/right.keys"
 done
 report

@@ -3,7 +3,9 @@
 
 #include "Announcer.hpp"
 #include "ClickLabel.hpp"
+#include "InputBlock.hpp"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
@@ -267,6 +269,10 @@ QAccessibleInterface* Factory(const QString& key, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (key == QLatin1String("TForm2"))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
+    // The buttons and the check box of a window with an input block: not sensitive while it is blocked.
+    if (key == QLatin1String("QPushButton") || key == QLatin1String("QToolButton") || key == QLatin1String("QCheckBox"))
+        if (const InputBlock* block = InputBlock::Of(widget->window()))
+            return block->AccessibleButton(static_cast<QAbstractButton*>(widget));
     // The program's one plain-text field is the rules' memo.
     if (key == QLatin1String("QPlainTextEdit"))
         return new MemoInterface(static_cast<QPlainTextEdit*>(widget));

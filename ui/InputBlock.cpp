@@ -1,11 +1,20 @@
 // A window's input taken away while another window stands in front of it: an application
-// event filter that stops the window system's input before Qt hands it to a control.
+// event filter that stops the window system's input before Qt hands it to a control, and
+// the window's buttons reported to a screen reader as disabled meanwhile.
 #include "InputBlock.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,6 +44,109 @@ bool IsOneOf(QEvent::Type type, std::initializer_list<QEvent::Type> types)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+// A button's text as a screen reader says it: its mnemonic marks taken out ("&&" is one "&").
+QString WithoutMnemonics(const QString& text)
+{
+    QString said;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        said += text[i];
+    }
+    return said;
+}
+
+// A button or check box of a window with an input block, as a screen reader is told of it:
+// as Qt tells of such a control (one without a menu, as this program's are), and, while the
+// window is blocked, as of a disabled one: not sensitive, nothing to press.
+class BlockableButton : public QAccessibleWidget {
+public:
+    BlockableButton(QAbstractButton* button, const InputBlock* block)
+        : QAccessibleWidget(button)
+        , Block(block)
+    {
+        addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (Button()->isCheckable())
+            return Button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString said;
+        if (t == QAccessible::Name)
+            said = widget()->accessibleName().isEmpty() ? WithoutMnemonics(Button()->text()) : widget()->accessibleName();
+        return said.isEmpty() ? QAccessibleWidget::text(t) : said;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QAbstractButton* button = Button();
+        s.checkable = button->isCheckable();
+        s.checked = button->isChecked();
+        if (const auto* box = qobject_cast<const QCheckBox*>(button))
+            s.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
+        s.pressed = button->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(button))
+            s.defaultButton = push->isDefault();
+        if (const auto* tool = qobject_cast<const QToolButton*>(button))
+            s.hotTracked = tool->autoRaise();
+        if (Blocked())
+            s.disabled = true;
+        return s;
+    }
+    // A check box is where its box and its text are, not the whole widget.
+    QRect rect() const override
+    {
+        auto* box = qobject_cast<QCheckBox*>(widget());
+        if (!box || !box->isVisible())
+            return QAccessibleWidget::rect();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        option.icon = box->icon();
+        option.iconSize = box->iconSize();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box)
+            .translated(box->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!widget()->isEnabled() || Blocked())
+            return {};
+        return QStringList{Button()->isCheckable() ? toggleAction() : pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled() || Blocked())
+            return;
+        if (action == pressAction()) {
+            // A tool button clicks at once; a push button shows itself pressed for a moment first.
+            if (qobject_cast<QToolButton*>(widget()))
+                Button()->click();
+            else
+                Button()->animateClick();
+        } else if (action == toggleAction()) {
+            Button()->toggle();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{Button()->shortcut().toString()} : QStringList{};
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool Blocked() const { return Block && Block->Blocked(); }
+
+    QPointer<const InputBlock> Block; // the block of the button's window
+};
+
 } // namespace
 
 InputBlock::InputBlock(QWidget* window)
@@ -57,6 +169,7 @@ void InputBlock::Block()
         return;
     IsBlocked = true;
     qApp->installEventFilter(this);
+    TellSensitivity();
 }
 
 void InputBlock::Unblock()
@@ -65,6 +178,30 @@ void InputBlock::Unblock()
         return;
     IsBlocked = false;
     qApp->removeEventFilter(this);
+    TellSensitivity();
+}
+
+InputBlock* InputBlock::Of(const QWidget* window)
+{
+    return window ? window->findChild<InputBlock*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QAccessibleInterface* InputBlock::AccessibleButton(QAbstractButton* button) const
+{
+    return new BlockableButton(button, this);
+}
+
+void InputBlock::TellSensitivity() const
+{
+    // Those disabled in themselves stay disabled throughout.
+    QAccessible::State sensitivity;
+    sensitivity.disabled = true;
+    for (QAbstractButton* control : Window->findChildren<QAbstractButton*>()) {
+        if (control->window() == Window && control->isEnabled()) {
+            QAccessibleStateChangeEvent changed(control, sensitivity);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void InputBlock::HoldToggles(QAbstractButton* box)

@@ -175,6 +175,8 @@ TForm1::TForm1()
 void TForm1::SetUpWindow()
 {
     accessibleroles::Install();
+    // Made before the controls, whose accessible interfaces ask for it.
+    Input = new InputBlock(this);
     setWindowTitle(QStringLiteral("Игра \"Равносум\""));
     // Its title as a screen reader says it: the quotes would be spoken («кавычка»).
     setAccessibleName(QStringLiteral("Игра Равносум"));
@@ -291,7 +293,6 @@ void TForm1::Wire()
     setTabOrder(Button82, Button83);
     setTabOrder(Button83, CheckBox1);
 
-    Input = new InputBlock(this);
     Input->HoldToggles(CheckBox1);
     connect(Input, &InputBlock::ClickedWhileBlocked, this, &TForm1::ClickedWhileBlocked);
     connect(Input, &InputBlock::ActivatedWhileBlocked, this, &TForm1::ActivatedWhileBlocked);

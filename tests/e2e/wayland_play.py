@@ -8,7 +8,6 @@ surfaces of this process, their client size, and which one is in front.
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -94,6 +93,8 @@ after_move = wait_until(WAIT, lambda: (lambda f: f if len(f) == 2 else None)(fil
 check(after_move and "Клетка, ряд 2, столбец 2, 5" in after_move,
       f"a digit press gets the computer's reply, two cells filled: {filled(cells)}")
 
+spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
+         and b.getState().contains(pyatspi.STATE_ENABLED)]
 press(about_button[0])
 check(wait_until(WAIT, lambda: showing(app, ABOUT)), "\"?\" opens About")
 front = wait_until(WAIT, lambda: (lambda t: t if t[:1] == [ABOUT] else None)(titles(pid)))
@@ -101,15 +102,16 @@ check(front == [ABOUT, MAIN], f"About is in front of the main window on the comp
 about = wait_until(WAIT, lambda: [w for w in toplevels(pid) if w[0] == ABOUT and w[2]])
 check(about and about[0][2] == ABOUT_SIZE, f"About's client area is {ABOUT_SIZE}: {about and about[0][2]}")
 
-# While About is shown, presses on the main window's buttons do nothing: no
-# move, no new game, and "Exit" does not close it.
+# While About is shown, the main window's buttons cannot be pressed: a digit that could
+# be placed, "New Game" and "Exit" are not sensitive and offer no press.
 board = filled(cells)
-spare = [b for b in digits if b.getState().contains(pyatspi.STATE_SHOWING)
-         and b.getState().contains(pyatspi.STATE_ENABLED)]
-for control in spare[:1] + new_game + exit_button:
-    press(control)
-time.sleep(1.5)  # nothing is to change: the time a change would take to show
-check(filled(cells) == board, f"the board is unchanged by presses while About is shown: {filled(cells)}")
+blocked = spare[:1] + new_game + exit_button
+wait_until(WAIT, lambda: not any(c.getState().contains(pyatspi.STATE_SENSITIVE) for c in blocked))
+check(len(blocked) == 3 and not any(c.getState().contains(pyatspi.STATE_SENSITIVE) or c.queryAction().nActions
+                                    for c in blocked),
+      f"while About is shown a digit, \"New Game\" and \"Exit\" are not sensitive and offer no press: "
+      f"{[(c.name, c.getState().contains(pyatspi.STATE_SENSITIVE), c.queryAction().nActions) for c in blocked]}")
+check(filled(cells) == board, f"the board is unchanged while About is shown: {filled(cells)}")
 check(showing(app, ABOUT) and titles(pid) == [ABOUT, MAIN], f"both windows are still open: {titles(pid)}")
 
 ok = named(app, "push button", "OK, закрыть окно О программе")

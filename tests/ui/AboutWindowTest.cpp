@@ -208,10 +208,12 @@ private slots:
         QTest::mouseClick(form->Button(rules::ButtonNumber(5, 5)), Qt::LeftButton);
         OpenAbout();
         const QImage before = form->grab().toImage();
-        const auto act = [](QWidget* control, const QString& action) {
+        // While About is shown nothing is offered, and an action done all the same (by a
+        // screen reader that read the actions before) does nothing.
+        const auto act = [this](QWidget* control, const QString& action) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY(accessible && accessible->actionInterface());
-            QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+            QCOMPARE(accessible->actionInterface()->actionNames().contains(action), form->InputEnabled());
             accessible->actionInterface()->doAction(action);
         };
         act(form->Button(rules::ButtonNumber(1, 2)), QAccessibleActionInterface::pressAction());
@@ -230,6 +232,43 @@ private slots:
         QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(about->Button1));
         act(form->CheckBox1, QAccessibleActionInterface::toggleAction());
         QVERIFY(!form->CheckBox1->isChecked());
+    }
+
+    void aScreenReaderIsToldTheMainWindowsControlsAreNotSensitiveWhileAboutIsShown()
+    {
+        // A game under way: digits placed, the line sum known, digits disabled by the rules.
+        test::ScriptComputer({{9, 1}, {2, 4}});
+        QTest::mouseClick(form->Button(rules::ButtonNumber(5, 5)), Qt::LeftButton);
+        QTest::mouseClick(form->Button(rules::ButtonNumber(1, 3)), Qt::LeftButton);
+        QList<QAbstractButton*> controls = form->findChildren<QAbstractButton*>();
+        controls.removeIf([this](QAbstractButton* control) { return control->window() != form; });
+        const auto reported = [&controls] {
+            QList<bool> sensitive;
+            for (QAbstractButton* control : controls)
+                sensitive << !QAccessible::queryAccessibleInterface(control)->state().disabled;
+            return sensitive;
+        };
+        const QList<bool> before = reported();
+        QCOMPARE(controls.size(), rules::DigitButtonCount + 4);
+        QVERIFY(before.contains(false) && before.contains(true));
+        const QImage look = form->grab().toImage();
+
+        // Shown: every button and the check box not sensitive, nothing offered to press. (That
+        // a screen reader is told of each change is the end-to-end test's: offscreen, Qt
+        // hands no accessibility event on.)
+        OpenAbout();
+        QCOMPARE(reported(), QList<bool>(controls.size(), false));
+        for (QAbstractButton* control : controls) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(accessible->actionInterface()->actionNames().isEmpty(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(form->grab().toImage(), look); // nothing greyed on the screen
+
+        // Hidden: each as it was, the digits the rules disabled still not sensitive.
+        QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, test::CentreInWindow(about->Button1));
+        QVERIFY(about->isHidden());
+        QCOMPARE(reported(), before);
+        QCOMPARE(form->grab().toImage(), look);
     }
 
     void keysOfTheAboutWindow()

@@ -7,7 +7,7 @@ import sys
 
 import pyatspi
 
-from e2e_support import WAIT, check, find_game, finish, matching, starting, wait_until
+from e2e_support import WAIT, check, find_game, finish, matching, role_name, starting, wait_until
 
 # A digit button is named by its digit and its cell: "5, ряд 2, столбец 2".
 DIGIT = r"[1-9], ряд [1-3], столбец [1-3]"
@@ -55,7 +55,7 @@ check(len(reply) == 1, f"the computer's reply is marked as its move: {reply}")
 check(announced(), f"the reply was announced by a name change ({len(renamed)} name changes)")
 
 # The main window's controls by name, and whether each is reported sensitive and enabled.
-controls = pyatspi.utils.findAllDescendants(app[0], lambda a: a.getRoleName() in ("push button", "check box"))
+controls = pyatspi.utils.findAllDescendants(app[0], lambda a: role_name(a) in ("push button", "check box"))
 
 
 def reported():
@@ -93,7 +93,7 @@ if about_button:
     check(sorted(n for n, s in sensitivity if not s) == sensitive_before and all(not s for _, s in sensitivity),
           f"the screen reader is told of each control that was sensitive ({len(sensitivity)} changes)")
     # OK through its action: each control as it was, those the rules disabled still not sensitive.
-    ok = pyatspi.utils.findAllDescendants(about[0], lambda a: a.getRoleName() == "push button") if about else []
+    ok = pyatspi.utils.findAllDescendants(about[0], lambda a: role_name(a) == "push button") if about else []
     del sensitivity[:]
     if ok:
         pressed(ok[0], "OK")

@@ -1,6 +1,4 @@
-// A window's input taken away while another window stands in front of it: an application
-// event filter that stops the window system's input before Qt hands it to a control, and
-// the window's buttons reported to a screen reader as disabled meanwhile.
+// A window's input stopped by an application event filter before Qt hands it to a control; its buttons reported to a screen reader as disabled.
 #include "InputBlock.hpp"
 
 #include <QAbstractButton>

@@ -1,5 +1,4 @@
-// A window's input taken away while another window stands in front of it, and given back, its look
-// unchanged; a screen reader is told its controls are not sensitive meanwhile.
+// A window's input taken away while another window stands in front of it, its look unchanged, its controls not sensitive to a screen reader.
 #pragma once
 
 #include <QObject>

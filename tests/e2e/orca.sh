@@ -13,6 +13,8 @@
 #                                 Return, Down, KP_Enter...) and prints what Orca said at the
 #                                 start and after each key; with no KEY, reads keys from
 #                                 standard input, one a line
+#   orca.sh GAME --timing [N]     Space on the focused digit N times (20), game after game:
+#                                 how soon each report is heard (orca_timing.py)
 #
 # ORCA_KEEP=DIR keeps the utterances, Orca's debug log and the servers' logs in DIR.
 # SPEECH_WPM: the rate in words a minute at which each utterance's length is measured:
@@ -110,6 +112,8 @@ launch || exit 1
 export GAME_PID
 if [[ ${2:-} == --listen ]]; then
   /usr/bin/python3 "$here/orca_speech.py" listen "${@:3}"
+elif [[ ${2:-} == --timing ]]; then
+  /usr/bin/python3 "$here/orca_timing.py" "${@:3}"
 else
   /usr/bin/python3 "$here/orca_play.py" "${2:-game}"
 fi

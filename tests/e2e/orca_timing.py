@@ -1,0 +1,66 @@
+"""How soon a move's report is heard (orca.sh GAME --timing [PRESSES] starts it): Space on the
+focused digit, game after game, each press once everything has been said; for each press the
+seconds from the key to the first word of the report (the utterance that names the move), to
+its last word, and what was said in between. Ends with the median of the first words."""
+import os
+import statistics
+import sys
+import time
+
+from e2e_support import find_app, until
+from orca_speech import Speech, press
+
+import pyatspi
+from gi.repository import Atspi
+
+presses = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+speech = Speech()
+app = find_app(os.environ["GAME_NAME"], pid=int(os.environ["GAME_PID"]))
+if app is None:
+    sys.exit("the game is not in the accessibility tree")
+app.set_cache_mask(Atspi.Cache.NONE)
+
+
+def focused_name():
+    def look():
+        found = pyatspi.utils.findDescendant(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+        return found.name if found is not None else None
+    return until(look, timeout=10) or ""
+
+
+def on_digit(name):
+    return "ряд" in name
+
+
+speech.wait_quiet(0, quiet=1.5)
+firsts = []
+over = False  # the last report ended the game
+for n in range(presses):
+    where = focused_name()
+    # On to a digit (round through the side controls), or to New Game, with keys not timed.
+    for _ in range(12):
+        if on_digit(where) != over:
+            break
+        mark = speech.mark()
+        press("Tab")
+        speech.wait_quiet(mark, quiet=0.5)
+        where = focused_name()
+    mark = speech.mark()
+    key_at = time.time()
+    press("space")
+    report = speech.wait_for(lambda text: "поставил" in text or "Новая игра" in text, mark)
+    said = speech.wait_quiet(mark, quiet=1.0)
+    if report is None:
+        print(f"{n + 1:2}. on «{where}»: no report; heard {said}", flush=True)
+        continue
+    first = float(report.start) - key_at
+    last = first + report.length
+    before = [u for u in said if u is not report and float(u.start) < float(report.start)]
+    if "Новая игра" not in report.text:
+        firsts.append(first)
+    over = any(result in report.text for result in ("Вы выиграли", "Вы проиграли", "Ничья"))
+    print(f"{n + 1:2}. on «{where}»: report at {first:.2f} s, ends {last:.2f} s; before it {before}; "
+          f"after it {[u for u in said if float(u.start) > float(report.start)]}", flush=True)
+if firsts:
+    print(f"key to the report's first word, {len(firsts)} moves: median {statistics.median(firsts):.2f} s, "
+          f"{min(firsts):.2f}–{max(firsts):.2f} s")

@@ -10,6 +10,7 @@
 #include "Icon.hpp"
 #include "InputBlock.hpp"
 #include "Layout.hpp"
+#include "Narration.hpp"
 #include "Rules.hpp"
 
 #include <QAccessible>
@@ -66,44 +67,6 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& t
     return button;
 }
 
-// Where a cell stands, as the accessible names say it ("ряд 1, столбец 2"); made once,
-// read on every move. A screen reader speaks no comma, but would speak a colon or a dash.
-const QString& Place(int cell)
-{
-    static const auto places = [] {
-        rules::OneBased<QString, rules::CellCount> texts;
-        for (int c = 1; c <= rules::CellCount; ++c)
-            texts[c] = QStringLiteral("ряд %1, столбец %2").arg(rules::RowOf(c)).arg(rules::ColOf(c));
-        return texts;
-    }();
-    return places[cell];
-}
-
-// The rules' digits of every cell, as they were before an action.
-using Board = rules::OneBased<int, rules::CellCount>;
-
-Board BoardNow()
-{
-    Board board{};
-    for (int c = 1; c <= rules::CellCount; ++c)
-        board[c] = rules::CellValue(c);
-    return board;
-}
-
-// The cell, other than SKIP, that was empty in BEFORE and holds a digit now; 0 if none.
-int NewlyFilled(const Board& before, int skip)
-{
-    for (int c = 1; c <= rules::CellCount; ++c)
-        if (c != skip && before[c] == 0 && rules::CellValue(c) != 0)
-            return c;
-    return 0;
-}
-
-QString ComputerPlaced(int cell)
-{
-    return QStringLiteral("Компьютер поставил %1 в %2.").arg(rules::CellValue(cell)).arg(Place(cell));
-}
-
 // A panel's caption (UTF-8 in the rules' static storage) as the panel shows it, and
 // whether it still shows that nothing is known yet.
 QString Caption(int panel)
@@ -112,36 +75,6 @@ QString Caption(int panel)
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 bool Unknown(int panel) { return rules::Panels[panel].Caption == rules::UnknownText; }
-
-// The board in words, for the status line: whose turn or the result, the digits not
-// yet placed, each row's cells, the line sum.
-QString BoardInWords()
-{
-    static const QString rows[] = {QStringLiteral("Первый ряд"), QStringLiteral("Второй ряд"),
-                                   QStringLiteral("Третий ряд")};
-    QString text;
-    if (!Unknown(rules::ResultPanel))
-        text = QStringLiteral("Игра окончена. ") + Caption(rules::ResultPanel) + QStringLiteral(".");
-    else
-        text = rules::ComputerTurn ? QStringLiteral("Ход компьютера.") : QStringLiteral("Ваш ход.");
-    QStringList free;
-    for (int d = 1; d <= rules::DigitCount; ++d)
-        if (!rules::UsedDigits[static_cast<std::size_t>(d)])
-            free << QString::number(d);
-    text += free.isEmpty() ? QStringLiteral(" Свободных цифр нет.")
-                           : QStringLiteral(" Свободные цифры ") + free.join(QStringLiteral(", ")) + QLatin1Char('.');
-    for (int r = 1; r <= rules::Side; ++r) {
-        text += QLatin1Char(' ') + rows[r - 1];
-        for (int k = 1; k <= rules::Side; ++k) {
-            const int digit = rules::Cells[r][k];
-            text += digit ? QStringLiteral(", ") + QString::number(digit) : QStringLiteral(", пусто");
-        }
-        text += QLatin1Char('.');
-    }
-    text += Unknown(rules::LineSumPanel) ? QStringLiteral(" Сумма пока не известна.")
-                                         : QStringLiteral(" Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.');
-    return text;
-}
 
 // Gives a control a new accessible name and tells a screen reader, which may
 // announce it; an unchanged name is left alone, so nothing is said twice.
@@ -155,6 +88,8 @@ void Rename(QWidget* widget, const QString& name)
 }
 
 } // namespace
+
+using narration::Place;
 
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -342,10 +277,10 @@ void TForm1::TakeKeyboard()
 
 void TForm1::ShowState()
 {
-    // The focused button is brought up to date last: when it goes, Qt moves the focus
-    // once, straight to the next button that is still there, instead of through every
-    // button of a pad that is going too. A screen reader hears one focus change, and is
-    // not flooded with events into dropping the announcement that follows.
+    // The focused button is brought up to date last: when it goes, the focus moves once,
+    // straight to the next free digit (or, the game over, where Qt takes it), instead of
+    // through every button of a pad that is going too. A screen reader hears one focus
+    // change, and is not flooded with events into dropping the announcement before it.
     const QWidget* focus = focusWidget();
     int focusedCell = 0;
     int focusedDigit = 0;
@@ -363,8 +298,12 @@ void TForm1::ShowState()
             }
         }
     }
-    if (focusedCell)
+    if (focusedCell) {
+        const auto& state = rules::DigitButtons[focusedCell][focusedDigit];
+        if (!(state.Visible && state.Enabled))
+            KeepFocusOnBoard(rules::ButtonNumber(focusedCell, focusedDigit));
         mirror(focusedCell, focusedDigit);
+    }
     for (int c = 1; c <= rules::CellCount; ++c) {
         CellPanels[c]->setText(Caption(c));
         const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
@@ -386,7 +325,22 @@ void TForm1::ShowState()
                         (Unknown(rules::ResultPanel) ? unknown : QStringLiteral(", ") + Panel10->text()));
     Rename(Panel11, Label2->accessibleName() +
                         (Unknown(rules::LineSumPanel) ? unknown : QStringLiteral(", ") + Panel11->text()));
-    BoardSummary->SetText(BoardInWords());
+    BoardSummary->SetText(narration::BoardReading(LastExchange));
+}
+
+void TForm1::KeepFocusOnBoard(int leaving)
+{
+    // The next digit of the tab order that is still free, round to the first: left to Qt,
+    // the focus would go on to "New Game" after the last digit, where the next Space ends the
+    // game. Once no digit is free the game is over, and Qt's choice stands.
+    for (int step = 1; step < rules::DigitButtonCount; ++step) {
+        const int n = (leaving - 1 + step) % rules::DigitButtonCount + 1;
+        const auto& state = rules::DigitButtons[rules::ButtonCell(n)][rules::ButtonDigit(n)];
+        if (state.Visible && state.Enabled) {
+            Button(n)->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm1::DigitButtonClick(int cell, int digit)
@@ -397,20 +351,12 @@ void TForm1::DigitButtonClick(int cell, int digit)
     // through the accessibility interface, which no event filter sees.
     if (Input->Blocked() || !rules::DigitButtons[cell][digit].Enabled)
         return;
-    const Board before = BoardNow();
-    const bool sumKnown = !Unknown(rules::LineSumPanel);
     rules::PlaceDigit(cell, digit);
+    // Said before the focus moves on: a screen reader speaks what it is given in turn, so the
+    // move is heard right after the key's own echo, and then the control the focus reached.
+    LastExchange = narration::AfterPress(cell, digit);
+    Announcements->Say(LastExchange.Said);
     ShowState();
-    // Said after the window shows the move, so a screen reader first names the
-    // control the focus moved on to, then this, whole.
-    QString said = QStringLiteral("Вы поставили %1 в %2.").arg(digit).arg(Place(cell));
-    if (const int reply = NewlyFilled(before, cell))
-        said += QLatin1Char(' ') + ComputerPlaced(reply);
-    if (!sumKnown && !Unknown(rules::LineSumPanel))
-        said += QStringLiteral(" Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.');
-    if (!Unknown(rules::ResultPanel))
-        said += QLatin1Char(' ') + Caption(rules::ResultPanel) + QLatin1Char('.');
-    Announcements->Say(said);
 }
 
 void TForm1::Button82Click()
@@ -418,12 +364,9 @@ void TForm1::Button82Click()
     if (Input->Blocked())
         return;
     rules::NewGame(CheckBox1->isChecked());
+    LastExchange = narration::AfterNewGame();
+    Announcements->Say(LastExchange.Said);
     ShowState();
-    QString said = QStringLiteral("Новая игра.");
-    if (const int opening = NewlyFilled(Board{}, 0))
-        said += QLatin1Char(' ') + ComputerPlaced(opening);
-    said += QStringLiteral(" Ваш ход.");
-    Announcements->Say(said);
 }
 
 void TForm1::Button83Click()

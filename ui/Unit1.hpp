@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Index.hpp"
+#include "Narration.hpp"
 
 #include <QWidget>
 
@@ -87,6 +88,8 @@ private:
 
     // Gives the "+" marks and "?" a colour that stands out from the theme's face.
     void ColourMarks();
+    // Moves the focus from digit button LEAVING, which is going, to the next free digit.
+    void KeepFocusOnBoard(int leaving);
 
     // [cell, digit]: Button1 .. Button81, the mirror of the rules' DigitButtons.
     rules::OneBased<rules::OneBased<QPushButton*, rules::DigitCount>, rules::CellCount> DigitButtonControls{};
@@ -96,4 +99,5 @@ private:
     rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
 
     InputBlock* Input = nullptr; // takes the window's input away while the About window is shown
+    narration::Exchange LastExchange; // what the last press or new game was announced with
 };

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <random>
 
 using test::ScriptComputer;
@@ -70,6 +71,33 @@ class ScreenReaderTest : public test::WindowsTest {
 
     QString Said() const { return form->Announcements->Text(); }
 
+    // The eight lines in the words the announcements name them with, in line order.
+    static inline const QString LineWords[] = {
+        QStringLiteral("по ряду 1"),    QStringLiteral("по ряду 2"),    QStringLiteral("по ряду 3"),
+        QStringLiteral("по столбцу 1"), QStringLiteral("по столбцу 2"), QStringLiteral("по столбцу 3"),
+        QStringLiteral("по диагонали из левого верхнего угла"), QStringLiteral("по диагонали из правого верхнего угла"),
+    };
+    // The line an announcement names after "Сумма N", or -1.
+    static int SaidLine(const QString& said)
+    {
+        for (int line = 0; line < rules::LineCount; ++line)
+            if (said.contains(QRegularExpression(QStringLiteral("Сумма \\d+ ") + LineWords[line] + QLatin1Char('.'))))
+                return line;
+        return -1;
+    }
+    // The sum of a line's digits as the cell panels show them; 0 if one of its cells is empty
+    // (its pad still shown).
+    int LineOnScreen(int line) const
+    {
+        int sum = 0;
+        for (const int c : rules::Lines[line]) {
+            if (form->Button(rules::ButtonNumber(c, 1))->isVisible())
+                return 0;
+            sum += form->CellPanel(c)->text().toInt();
+        }
+        return sum;
+    }
+
     // Presses digit D of cell C as a keyboard player does: focus, then Space.
     void Press(int c, int d)
     {
@@ -91,7 +119,7 @@ private slots:
             const char* said;
         } presses[] = {
             {7, 3, "Вы поставили 3 в ряд 3, столбец 1. Компьютер поставил 5 в ряд 1, столбец 3."},
-            {1, 9, "Вы поставили 9 в ряд 1, столбец 1. Компьютер поставил 7 в ряд 2, столбец 1. Сумма 19."},
+            {1, 9, "Вы поставили 9 в ряд 1, столбец 1. Компьютер поставил 7 в ряд 2, столбец 1. Сумма 19 по столбцу 1."},
             {9, 2, "Вы поставили 2 в ряд 3, столбец 3. Вы выиграли."},
         };
         int count = 0;
@@ -102,11 +130,13 @@ private slots:
             QVERIFY(form->Announcements->isVisible());
         }
         QVERIFY(script->Done());
-        // At the end the focus is on New Game, and the board says the game is over.
+        // At the end the focus is on New Game, and the board reading says the last exchange,
+        // that the game is over, and that no empty cell takes a digit.
         QCOMPARE(QApplication::focusWidget(), form->Button82);
         QCOMPARE(form->BoardSummary->Text(),
-                 QStringLiteral("Игра окончена. Вы выиграли. Свободные цифры 1, 4, 6, 8. Первый ряд, 9, пусто, 5. "
-                                "Второй ряд, 7, пусто, пусто. Третий ряд, 3, пусто, 2. Сумма 19."));
+                 QStringLiteral("Вы поставили 2 в ряд 3, столбец 3. Вы выиграли. Игра окончена. Свободные цифры 1, 4, "
+                                "6, 8. Первый ряд, 9, закрыто, 5. Второй ряд, 7, закрыто, закрыто. Третий ряд, 3, "
+                                "закрыто, 2. Сумма 19."));
         // A press that is not taken (a disabled button, pressed from code) says nothing.
         form->DigitButtonClick(5, 5);
         QCOMPARE(shows.Shown, count);
@@ -121,12 +151,13 @@ private slots:
             Press(c, d);
         Press(9, 2);
         QCOMPARE(Said(), QStringLiteral("Вы поставили 2 в ряд 3, столбец 3. Ничья."));
-        QVERIFY(form->BoardSummary->Text().startsWith(QStringLiteral("Игра окончена. Ничья. Свободных цифр нет.")));
+        QVERIFY(form->BoardSummary->Text().startsWith(
+            QStringLiteral("Вы поставили 2 в ряд 3, столбец 3. Ничья. Игра окончена. Свободных цифр нет.")));
     }
 
-    // The focus leaves a pad that goes away in one step, and only then is the move announced:
-    // a screen reader says the control the focus landed on, then the announcement, whole.
-    void theFocusMovesOnceBeforeTheAnnouncement()
+    // The move is announced before the focus leaves the pad that goes, and the focus moves
+    // once: a screen reader speaks the move right after the key, then the control reached.
+    void theAnnouncementComesBeforeTheFocusMoves()
     {
         form->activateWindow();
         ScriptComputer({{9, 8}});
@@ -135,8 +166,26 @@ private slots:
         QTest::keyClick(form->Button(1), Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), form->Button(rules::ButtonNumber(2, 2)));
         QCOMPARE(shows.FocusIns, 1);
-        QCOMPARE(shows.FocusInsBeforeShown, 1);
+        QCOMPARE(shows.FocusInsBeforeShown, 0);
         QCOMPARE(Said(), QStringLiteral("Вы поставили 1 в ряд 1, столбец 1. Компьютер поставил 8 в ряд 3, столбец 3."));
+    }
+
+    // The board reading gives back the last exchange whole, in the words it was announced
+    // with, and says what each empty cell takes: here (3,1) none and (3,3) only a 3.
+    void theBoardReadingRepeatsTheLastExchange()
+    {
+        form->activateWindow();
+        ScriptComputer({{3, 9}, {6, 1}});
+        Press(4, 7);
+        Press(5, 5);
+        const QString said = QStringLiteral(
+            "Вы поставили 5 в ряд 2, столбец 2. Компьютер поставил 1 в ряд 2, столбец 3. Сумма 13 по ряду 2.");
+        QCOMPARE(Said(), said);
+        QCOMPARE(form->BoardSummary->Text(),
+                 said + QStringLiteral(" Ваш ход. Свободные цифры 2, 3, 4, 6, 8. Первый ряд, пусто, пусто, 9. Второй "
+                                       "ряд, 7, 5, 1. Третий ряд, закрыто, пусто, только 3. Сумма 13."));
+        QTest::mouseClick(form->Button82, Qt::LeftButton);
+        QVERIFY(form->BoardSummary->Text().startsWith(QStringLiteral("Новая игра. Ваш ход. Свободные цифры 1, 2, 3,")));
     }
 
     void aNewGameIsAnnounced_data()
@@ -169,11 +218,14 @@ private slots:
 
     // Random whole games: every announcement names the pressed digit and cell, the
     // computer's reply as the "+" shows it (never an earlier move), the line sum in the
-    // one turn it became known, and the result field's words at the end.
+    // one turn it became known, right after the move that completed its line, named as a
+    // line complete on the screen with that sum, and the result field's words at the end.
     void randomGamesAreAnnouncedAsTheWindowShowsThem()
     {
         std::mt19937 random(20261223);
         rules::SetRandomSource([&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); });
+        int sumsByPlayer = 0;
+        int sumsByComputer = 0;
         for (int game = 0; game < 60; ++game) {
             form->CheckBox1->setChecked(game % 2 == 0);
             QTest::mouseClick(form->Button82, Qt::LeftButton);
@@ -191,22 +243,89 @@ private slots:
                 QTest::mouseClick(form->Button(n), Qt::LeftButton);
 
                 const QString said = Said();
-                QString expected = QStringLiteral("Вы поставили %1 в ряд %2, столбец %3.")
-                                       .arg(d).arg(rules::RowOf(c)).arg(rules::ColOf(c));
-                for (int m = 1; m <= rules::CellCount; ++m)
-                    if (form->MoveMark(rules::RowOf(m), rules::ColOf(m))->isVisible())
-                        expected += QStringLiteral(" Компьютер поставил %1 в ряд %2, столбец %3.")
-                                        .arg(form->CellPanel(m)->text()).arg(rules::RowOf(m)).arg(rules::ColOf(m));
-                if (form->Panel11->text() != sumBefore) {
-                    expected += QStringLiteral(" Сумма %1.").arg(form->Panel11->text());
-                    ++sumsSaid;
+                QString mine = QStringLiteral("Вы поставили %1 в ряд %2, столбец %3.").arg(d).arg(rules::RowOf(c)).arg(rules::ColOf(c));
+                QString reply;
+                int replyCell = 0;
+                for (int m = 1; m <= rules::CellCount; ++m) {
+                    if (form->MoveMark(rules::RowOf(m), rules::ColOf(m))->isVisible()) {
+                        reply = QStringLiteral(" Компьютер поставил %1 в ряд %2, столбец %3.")
+                                    .arg(form->CellPanel(m)->text()).arg(rules::RowOf(m)).arg(rules::ColOf(m));
+                        replyCell = m;
+                    }
                 }
+                QString sum;
+                bool byComputer = false;
+                if (form->Panel11->text() != sumBefore) {
+                    const int line = SaidLine(said);
+                    QVERIFY2(line >= 0, qUtf8Printable(said));
+                    QCOMPARE(LineOnScreen(line), form->Panel11->text().toInt());
+                    byComputer = std::find(rules::Lines[line].begin(), rules::Lines[line].end(), replyCell) !=
+                                 rules::Lines[line].end();
+                    sum = QStringLiteral(" Сумма %1 %2.").arg(form->Panel11->text(), LineWords[line]);
+                    ++sumsSaid;
+                    ++(byComputer ? sumsByComputer : sumsByPlayer);
+                }
+                QString expected = mine + (byComputer ? reply + sum : sum + reply);
                 if (form->Panel10->text() != QLatin1String("?"))
                     expected += QLatin1Char(' ') + form->Panel10->text() + QLatin1Char('.');
-                QCOMPARE(said, expected);
+                QVERIFY2(said == expected, qUtf8Printable(said + QStringLiteral(" / ") + expected));
             }
             QVERIFY(sumsSaid <= 1);
         }
+        // Both sides made the sum in some games.
+        QVERIFY(sumsByPlayer > 0 && sumsByComputer > 0);
+    }
+
+    // Random whole games by the keyboard, Space on a random free digit: while a digit is
+    // still free the focus stays on the board, on the next free digit of the tab order
+    // (round to the first), never on "New Game", where the next Space would end the game.
+    void theFocusStaysOnTheBoardWhileTheGameGoesOn()
+    {
+        form->activateWindow();
+        std::mt19937 random(20261225);
+        rules::SetRandomSource([&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); });
+        int moves = 0;
+        int wrapped = 0;
+        int misplacedCount = 0; // moves after which the focus was not on the next free digit
+        int onNewGame = 0;      // of those, the ones that left it on "New Game"
+        QString misplaced;      // the first of them
+        for (int game = 0; game < 200; ++game) {
+            form->CheckBox1->setChecked(game % 2 == 0);
+            QTest::mouseClick(form->Button82, Qt::LeftButton);
+            while (form->Panel10->text() == QLatin1String("?")) {
+                QList<int> free;
+                for (int n = 1; n <= rules::DigitButtonCount; ++n)
+                    if (form->Button(n)->isVisible() && form->Button(n)->isEnabled())
+                        free << n;
+                const int n = free[std::uniform_int_distribution<int>(0, int(free.size()) - 1)(random)];
+                form->Button(n)->setFocus();
+                QTest::keyClick(form->Button(n), Qt::Key_Space);
+                ++moves;
+                if (form->Panel10->text() != QLatin1String("?"))
+                    break;
+                // The first free digit after the pressed one, round the tab order.
+                int next = 0;
+                for (int step = 1; step <= rules::DigitButtonCount && !next; ++step) {
+                    const int m = (n - 1 + step) % rules::DigitButtonCount + 1;
+                    if (form->Button(m)->isVisible() && form->Button(m)->isEnabled())
+                        next = m;
+                }
+                QVERIFY(next);
+                wrapped += next < n;
+                if (QApplication::focusWidget() != form->Button(next)) {
+                    onNewGame += QApplication::focusWidget() == form->Button82;
+                    if (misplaced.isEmpty())
+                        misplaced = QStringLiteral("game %1: after Button%2 the focus is on %3, not Button%4")
+                                        .arg(game).arg(n).arg(QApplication::focusWidget()->objectName()).arg(next);
+                    ++misplacedCount;
+                }
+            }
+        }
+        QVERIFY(moves > 600);
+        QVERIFY(wrapped > 0);
+        QVERIFY2(misplacedCount == 0, qPrintable(QStringLiteral("%1 of %2 moves left the focus elsewhere, %3 on New Game; "
+                                                                "the first: %4")
+                                                     .arg(misplacedCount).arg(moves).arg(onNewGame).arg(misplaced)));
     }
 
     void windowsAndControlsHaveTheirRoles()

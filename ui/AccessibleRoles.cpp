@@ -77,7 +77,7 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? Plain() : QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? Heard() : QAccessibleWidget::text(t);
     }
 
     // Selection and caret.
@@ -121,7 +121,7 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         const int start = Inside(startOffset);
-        return Plain().mid(start, std::max(0, Inside(endOffset) - start));
+        return Heard().mid(start, std::max(0, Inside(endOffset) - start));
     }
     int characterCount() const override { return static_cast<int>(Plain().size()); }
     // The word, sentence, line... before, at and after an offset, found here rather than by
@@ -193,6 +193,24 @@ public:
 private:
     QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
     QString Plain() const { return Memo()->document()->toPlainText(); }
+    // The text as a listener is to hear it: a Latin letter inside a Russian word, which the
+    // eye takes for the Cyrillic letter it looks like (the rules' "cможет"), given as that
+    // letter, one character for one, so that every offset stays where it was.
+    QString Heard() const
+    {
+        static const QString latin = QStringLiteral("aceopxyABCEHKMOPTX");
+        static const QString cyrillic = QStringLiteral("асеорхуАВСЕНКМОРТХ");
+        QString text = Plain();
+        const auto russian = [&text](qsizetype i) {
+            return i >= 0 && i < text.size() && text.at(i).script() == QChar::Script_Cyrillic;
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype twin = latin.indexOf(text.at(i));
+            if (twin >= 0 && (russian(i - 1) || russian(i + 1)))
+                text[i] = cyrillic.at(twin);
+        }
+        return text;
+    }
     int Inside(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
     using Span = std::pair<int, int>; // [start, end) offsets

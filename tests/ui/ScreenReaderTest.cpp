@@ -414,9 +414,14 @@ private slots:
             heard << text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
             QTest::keyClick(about->Memo1, Qt::Key_Down);
         }
+        // Each line as the screen shows it, but for the Latin "c" that starts line 11, which
+        // reads as the Russian "с" and is heard as it: the memo itself keeps the Latin letter.
         QStringList lines;
         for (QTextBlock block = about->Memo1->document()->begin(); block.isValid(); block = block.next())
             lines << block.text().trimmed();
+        QCOMPARE(lines[10].left(6), QStringLiteral("cможет"));
+        QCOMPARE(lines[10].at(0), QLatin1Char('c'));
+        lines[10][0] = QChar(0x0441);
         lines << lines.last() << lines.last(); // Down on the last line stays there
         QCOMPARE(heard, lines);
         for (int line = 0; line < blocks + 2; ++line)
@@ -446,7 +451,10 @@ private slots:
             text->text(offset, offset + 1);
             text->attributes(offset, &start, &end);
         }
-        QCOMPARE(text->text(0, count), about->Memo1->toPlainText());
+        QString heardText = about->Memo1->toPlainText();
+        heardText[heardText.indexOf(QStringLiteral("cможет"))] = QChar(0x0441);
+        QCOMPARE(text->text(0, count), heardText);
+        QCOMPARE(Interface(about->Memo1)->text(QAccessible::Value), text->text(0, count));
         QCOMPARE(warnings.Seen, QStringList());
     }
 };

@@ -365,8 +365,10 @@ void TForm1::Button82Click()
         return;
     rules::NewGame(CheckBox1->isChecked());
     LastExchange = narration::AfterNewGame();
-    Announcements->Say(LastExchange.Said);
     ShowState();
+    // Said once every pad is shown again: the many changes of a new board, queued behind the
+    // announcement, would have Orca pass over it as a flood of events.
+    Announcements->Say(LastExchange.Said);
 }
 
 void TForm1::Button83Click()

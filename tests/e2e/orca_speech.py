@@ -85,11 +85,21 @@ class Speech:
 
 
 def press(key):
-    """An xdotool key name, or "click:X,Y": a left click at that point of the active window."""
-    if key.startswith("click:"):
+    """An xdotool key name; "click:X,Y": a left click at that point of the active window; or
+    "do:NAME": the first action of the game's control of that accessible name, as an
+    assistive tool presses a control that takes no focus ("?")."""
+    if key.startswith("do:"):
+        import pyatspi
+        from e2e_support import find_app
+        app = find_app(os.environ["GAME_NAME"], pid=int(os.environ["GAME_PID"]))
+        control = pyatspi.utils.findDescendant(app, lambda a: a.name == key[3:])
+        control.queryAction().doAction(0)
+    elif key.startswith("click:"):
+        # Held a tenth of a second, as a hand holds a mouse button.
         x, y = (int(v) for v in key[6:].split(","))
         window = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "mousedown", "1",
+                        "sleep", "0.1", "mouseup", "1"], check=True)
     else:
         subprocess.run(["xdotool", "key", key], check=True)
 

@@ -1,5 +1,6 @@
-"""How soon a move's report is heard (orca.sh GAME --timing [PRESSES] starts it): Space on the
-focused digit, game after game, each press once everything has been said; for each press the
+"""How soon a move's report is heard (orca.sh GAME --timing [MOVES] starts it): Space on the
+focused digit, game after game (New Game pressed in between, not timed), each press once
+everything has been said; for each press the
 seconds from the key to the first word of the report (the utterance that names the move), to
 its last word, and what was said in between. Ends with the median of the first words."""
 import os
@@ -13,7 +14,7 @@ from orca_speech import Speech, press
 import pyatspi
 from gi.repository import Atspi
 
-presses = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+moves = int(sys.argv[1]) if len(sys.argv) > 1 else 20
 speech = Speech()
 app = find_app(os.environ["GAME_NAME"], pid=int(os.environ["GAME_PID"]))
 if app is None:
@@ -35,7 +36,9 @@ def on_digit(name):
 speech.wait_quiet(0, quiet=1.5)
 firsts = []
 over = False  # the last report ended the game
-for n in range(presses):
+n = -1
+while len(firsts) < moves and n < 3 * moves:
+    n += 1
     where = focused_name()
     # On to a digit (round through the side controls), or to New Game, with keys not timed.
     for _ in range(12):

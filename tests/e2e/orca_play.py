@@ -5,6 +5,7 @@ line sum, the result), as the screen shows it, and checks that Orca said it: the
 cell of the player's move and of the computer's reply, the line sum once known, the result
 in the window's words, the new focus; each complete, once, and nothing of an earlier turn."""
 import os
+import random
 import re
 import subprocess
 import sys
@@ -17,6 +18,7 @@ from e2e_support import check, find_app, finish, role_name, until
 from orca_speech import Speech, press
 
 CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
+QUESTION_X, QUESTION_Y = 352, 280  # the middle of "?" in the window
 # Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
 PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
                "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
@@ -41,7 +43,8 @@ patience = 10.0 * slowness
 
 def words(text):
     """A text as heard: its words in lower case, punctuation and its spoken names left out."""
-    return " ".join(w for w in re.findall(r"\w+", text.lower().replace("ё", "е")) if w not in PUNCTUATION)
+    text = text.lower().replace("ё", "е").replace("точка с запятой", " ")  # ";"
+    return " ".join(w for w in re.findall(r"\w+", text) if w not in PUNCTUATION)
 
 
 def contains(utterance_words, phrase_words):
@@ -183,6 +186,27 @@ def field(caption):
 
 def game_over():
     return field("Результат") != ""
+
+
+# The eight lines in line order, as cells (row, column), and as the game names them after the sum.
+LINES = ([[(r, c) for c in (1, 2, 3)] for r in (1, 2, 3)] + [[(r, c) for r in (1, 2, 3)] for c in (1, 2, 3)] +
+         [[(1, 1), (2, 2), (3, 3)], [(1, 3), (2, 2), (3, 1)]])
+LINE_WORDS = ["по ряду 1", "по ряду 2", "по ряду 3", "по столбцу 1", "по столбцу 2", "по столбцу 3",
+              "по диагонали из левого верхнего угла", "по диагонали из правого верхнего угла"]
+
+
+def first_complete(filled):
+    return next((i for i, line in enumerate(LINES) if all(cell in filled for cell in line)), None)
+
+
+def sum_source(filled, reply):
+    """Which side's move made the line sum known, and its line, from the board after the turn
+    and the computer's reply (None when it made none): the sum is the first complete line's."""
+    mine = {cell: d for cell, d in filled.items() if not reply or cell != (reply[1], reply[2])}
+    line = first_complete(mine)
+    if line is not None:
+        return "player", line
+    return "computer", first_complete(filled)
 
 
 def said_after(mark, wanted, what):
@@ -327,8 +351,11 @@ def press_digit(turn, mine, placed):
     total, result = field("Сумма"), field("Результат")
     now = until(focused, timeout=5)
     wanted = [move_words(*mine)] + ([move_words(*reply)] if reply else [])
+    sum_words = None
     if total and not sum_before:
-        wanted.append(f"сумма {words(total)}")
+        side, line = sum_source(filled, reply)
+        sum_words = words(f"сумма {total} {LINE_WORDS[line]}")
+        wanted.append(sum_words)
     if result:
         wanted.append(words(result))
     focus_now = focus_words(now) if now is not None else None
@@ -341,18 +368,36 @@ def press_digit(turn, mine, placed):
             order = at_mine < at_reply or (at_mine == at_reply and names(said[at_mine]).index(move_words(*mine)) <
                                            names(said[at_mine]).index(move_words(*reply)))
             check(order, f"{what}: the player's move is said before the computer's reply")
-    if total and not sum_before:
-        one_complete(said, f"сумма {words(total)}", f"{what}: the line sum, now known")
+    if sum_words:
+        at_sum = one_complete(said, sum_words, f"{what}: the line sum, now known, with its line")
+        if at_sum is not None:
+            check_sum_place(names(said[at_sum]), sum_words, mine, reply, side, what)
     if result:
         one_complete(said, words(result), f"{what}: the result, as the window shows it ({result})")
     if focus_now:
         check(any(contains(names(u), focus_now) for u in said), f"{what}: the new focus is said ({name(now)!r})")
+    if not result:
+        check(digit_button(now) is not None, f"{what}: the game goes on, the focus stays on a digit ({name(now)!r})")
     stale = [u.text for u in said for m in placed if contains(names(u), move_words(*m))]
     check(not stale, f"{what}: nothing of an earlier turn is said {stale}")
     texts = [names(u) for u in said]
     check(len(texts) == len(set(texts)), f"{what}: nothing is said twice")
     no_colon(said, what)
     return [mine] + ([reply] if reply else [])
+
+
+def check_sum_place(text, sum_words, mine, reply, side, what):
+    """The sum is said right after the move that made it: the player's, before the reply; the
+    computer's, after it."""
+    at = text.find(sum_words)
+    after_mine = text.find(move_words(*mine)) < at
+    before_reply = reply is None or at < text.find(move_words(*reply))
+    check(after_mine and (before_reply if side == "player" else not before_reply),
+          f"{what}: the sum is said right after the {side}'s move that made it")
+    sums_made[side] += 1
+
+
+sums_made = {"player": 0, "computer": 0}  # line sums checked, by the side that made them
 
 
 def new_game_button(acc):
@@ -421,6 +466,7 @@ def about():
     action.doAction(0)
     inside = until(about_focus, timeout=10)
     said = said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), "opening About")
+    first_titles = len([u for u in speech.wait_quiet(mark, quiet=0.5) if "о программе диалог" in names(u)])
     titled = [u for u in said if "о программе" in names(u)]
     check(any("диалог" in names(u) for u in titled), "About: its title is said with its role «диалог»")
     check(inside is not None and any(contains(names(u), focus_words(inside)) for u in said),
@@ -440,7 +486,11 @@ def about():
     if rules is not None:
         text = rules.queryText()
         lines = []
-        for n in range(3):
+        # Down to the line that starts with a Latin "c" on the screen, which reads as the
+        # Russian «с» of «сможет» and is to be heard as it.
+        for n in range(16):
+            if lines and "может сделать" in lines[-1]:
+                break
             offset = text.caretOffset
             mark = speech.mark()
             press("Down")
@@ -452,6 +502,9 @@ def about():
                   f"About: Down {n + 1} reads the next line of the rules, to its end ({line!r})")
             lines.append(line)
         check(len(set(lines)) == len(lines), "About: each Down reads a new line")
+        heard = [u.text for u in said if "может сделать" in u.text]
+        check(heard and "\u0441может" in heard[0] and "cможет" not in heard[0],
+              f"About: the rules' «cможет» is heard with the Russian letter it shows ({heard})")
 
     # The links: no Tab stops (labels in the window's design), but links to a screen reader,
     # which presents them as such in its review of the window.
@@ -469,12 +522,171 @@ def about():
         check(now is not None and same(window_of(now), main_window()),
               f"OK closes About, the focus is back in the game, and its name is said ({name(now)!r})")
 
+    # Four more openings with a click on "?" held as a hand holds it, each closed with Space on
+    # OK: the title is said once each time, as with the first.
+    titles = [first_titles]
+    for n in range(4):
+        mark = speech.mark()
+        press(f"click:{QUESTION_X},{QUESTION_Y}")
+        inside = until(about_focus, timeout=10)
+        said = said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), f"opening About again ({n + 2})")
+        speech.wait_quiet(mark, quiet=0.5)
+        titles.append(len([u for u in speech.since(mark) if "о программе диалог" in names(u)]))
+        if inside is not None:
+            key_then_focus("space", f"OK ({n + 2})")
+    check(titles == [1] * 5, f"About: its title is said once in each of five openings {titles}")
 
-# "game": the start, a whole game and a new game; "about": the start and About.
+
+digit_buttons = []  # (button, digit, row, column) of all 81, their names fixed
+
+
+def free_digits():
+    """{(row, column): [digits]} of the digit buttons shown and enabled, by cell."""
+    if not digit_buttons:
+        for acc in descendants(lambda a: role(a) == "push button"):
+            m = re.fullmatch(r"(\d), ряд (\d), столбец (\d)", name(acc))
+            if m:
+                digit_buttons.append((acc, *map(int, m.groups())))
+    free = {}
+    for acc, digit, row, col in digit_buttons:
+        s = states(acc)
+        if s is not None and s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_SENSITIVE):
+            free.setdefault((row, col), []).append((digit, acc))
+    return free
+
+
+def read_status_bar(what):
+    """Orca's "read status bar": the utterance it gives, heard to its end, or None."""
+    mark = speech.mark()
+    press("statusbar")
+    heard = speech.wait_for(lambda text: "Свободн" in text, mark, timeout=patience)
+    print(f"  {time.time() - began:4.1f} s, the status bar after {what}: {heard}", flush=True)
+    check(heard is not None and heard.ended, f"{what}: Orca reads the status bar to its end")
+    return heard.text if heard is not None else ""
+
+
+ROWS = {"первый": 1, "второй": 2, "третий": 3}
+restricted_cells = 0  # empty cells read as taking one digit only or none
+
+
+def check_cells(reading, filled, free, what):
+    """Each empty cell in the reading says what its pad lets it take: «пусто» any free digit,
+    «только N» one, «закрыто» none."""
+    global restricted_cells
+    free_count = 9 - len(filled)
+    said = {}
+    for row_name, cells in re.findall(r"(Первый|Второй|Третий) ряд, ([^.]*)\.", reading):
+        for col, word in enumerate(cells.split(", "), 1):
+            said[ROWS[row_name.lower()], col] = word
+    wrong = []
+    for row in (1, 2, 3):
+        for col in (1, 2, 3):
+            if (row, col) in filled:
+                expected = str(filled[row, col])
+            else:
+                takes = sorted(d for d, _ in free.get((row, col), []))
+                if not takes:
+                    expected = "закрыто"
+                elif len(takes) == free_count and free_count > 1:
+                    expected = "пусто"
+                else:
+                    expected = "только " + " или ".join(map(str, takes))
+                restricted_cells += expected != "пусто"
+            if said.get((row, col)) != expected:
+                wrong.append(f"({row},{col}) «{said.get((row, col))}», not «{expected}»")
+    check(not wrong, f"{what}: the status bar says each cell as its pad shows it {wrong}")
+
+
+def fast_move(turn, target, what):
+    """Space on TARGET (digit, row, column, button), and Tab 0.5 s after it, as a fast player
+    presses them, then Orca's "read status bar": the exchange the Tab cut off, whole, in the
+    report's words, then the board. Returns the side that made the line sum now, or None."""
+    digit, row, col, button = target
+    button.queryComponent().grabFocus()
+    until(lambda: digit_button(focused()) == (digit, row, col), timeout=5)
+    speech.wait_quiet(speech.mark(), quiet=0.3)
+    before, _ = board()
+    sum_before = field("Сумма")
+    key_at = time.time()
+    press("space")
+    time.sleep(max(0.0, key_at + 0.5 - time.time()))
+    press("Tab")
+
+    def settled():
+        filled, computers = board()
+        if (row, col) in filled and (game_over() or (computers is not None and computers not in before)):
+            return filled, computers
+        return None
+    state = until(settled, timeout=10)
+    check(state is not None, f"{what}: the board shows the move, and the computer's reply or the end")
+    if state is None:
+        return None
+    filled, computers = state
+    reply = (filled[computers], *computers) if computers is not None and computers not in before else None
+    total, result = field("Сумма"), field("Результат")
+    side = None
+    expected = f"Вы поставили {digit} в ряд {row}, столбец {col}."
+    replied = f" Компьютер поставил {reply[0]} в ряд {reply[1]}, столбец {reply[2]}." if reply else ""
+    if total and not sum_before:
+        side, line = sum_source(filled, reply)
+        found = f" Сумма {total} {LINE_WORDS[line]}."
+        expected += found + replied if side == "player" else replied + found
+        sums_made[side] += 1
+    else:
+        expected += replied
+    if result:
+        expected += f" {result}."
+    reading = read_status_bar(what)
+    check(words(reading).startswith(words(expected)),
+          f"{what}: the status bar gives back the exchange first, whole («{expected}»)")
+    check_cells(reading, filled, free_digits(), what)
+    return side
+
+
+def fast_games(wanted):
+    """Games of a fast player, each from a new game, until the WANTED side ("player" or
+    "computer") makes the line sum: the player completes a line whenever it can, or never
+    when the computer is to. The player's game is played to its end."""
+    made = None
+    for game in range(1, 5):
+        buttons = descendants(new_game_button)
+        mark = speech.mark()
+        buttons[0].queryAction().doAction(0)
+        said_after(mark, ["новая игра"], f"game {game}: New Game")
+        reading = read_status_bar(f"game {game}: New Game")
+        check(words(reading).startswith("новая игра"), f"game {game}: the status bar says first that a game is new")
+        made = None
+        turn = 0
+        while not game_over() and turn < 9:
+            turn += 1
+            filled, _ = board()
+            free = free_digits()
+            choices = [(d, r, c, acc) for (r, c), ds in free.items() for d, acc in ds]
+            if made is None:
+                completing = [t for t in choices if any(
+                    (t[1], t[2]) in line and all(cell in filled for cell in line if cell != (t[1], t[2]))
+                    for line in LINES)]
+                preferred = completing if wanted == "player" else [t for t in choices if t not in completing]
+                choices = preferred or choices
+            side = fast_move(turn, random.choice(choices), f"game {game}, move {turn}")
+            made = made or side
+            if made and (made != wanted or wanted == "computer"):
+                break
+        if made == wanted:
+            break
+    check(made == wanted, f"the {wanted}'s move made the line sum in one of the games ({made})")
+    check(restricted_cells > 0, f"some empty cell was read as taking one digit or none ({restricted_cells})")
+
+
+# "game": the start, a whole game and a new game; "about": the start and About; "fast-player"
+# and "fast-computer": a fast player's games, the line sum made by that side.
 part = sys.argv[1] if len(sys.argv) > 1 else "game"
 hear_start()
 if part == "game":
     new_game(play_game())
+elif part.startswith("fast-"):
+    random.seed(part)
+    fast_games(part[len("fast-"):])
 else:
     about()
 finish()

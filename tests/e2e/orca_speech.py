@@ -85,10 +85,13 @@ class Speech:
 
 
 def press(key):
-    """An xdotool key name; "click:X,Y": a left click at that point of the active window; or
+    """An xdotool key name; "statusbar": Orca's command that reads the status bar; "click:X,Y": a left click at that point of the active window; or
     "do:NAME": the first action of the game's control of that accessible name, as an
     assistive tool presses a control that takes no focus ("?")."""
-    if key.startswith("do:"):
+    if key == "statusbar":
+        # Orca's "read status bar": its key (KP_Insert, in the desktop layout) with KP_Enter, twice.
+        subprocess.run(["xdotool", "key", "--delay", "80", "KP_Insert+KP_Enter", "KP_Insert+KP_Enter"], check=True)
+    elif key.startswith("do:"):
         import pyatspi
         from e2e_support import find_app
         app = find_app(os.environ["GAME_NAME"], pid=int(os.environ["GAME_PID"]))

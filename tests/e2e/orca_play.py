@@ -14,11 +14,10 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-from e2e_support import check, find_app, finish, role_name, until
+from e2e_support import check, find_app, finish, layout, role_name, until
 from orca_speech import Speech, press
 
 CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
-QUESTION_X, QUESTION_Y = 352, 280  # the middle of "?" in the window
 # Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
 PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
                "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
@@ -522,18 +521,27 @@ def about():
         check(now is not None and same(window_of(now), main_window()),
               f"OK closes About, the focus is back in the game, and its name is said ({name(now)!r})")
 
-    # Four more openings with a click on "?" held as a hand holds it, each closed with Space on
-    # OK: the title is said once each time, as with the first.
-    titles = [first_titles]
-    for n in range(4):
+    check(first_titles == 1, f"About: its title is said once ({first_titles} times)")
+
+
+def about_five_times():
+    """About opened five times with a click on "?" held as a hand holds it, each closed with
+    Space on OK: its title said once each time."""
+    titles = []
+    for n in range(1, 6):
         mark = speech.mark()
-        press(f"click:{QUESTION_X},{QUESTION_Y}")
+        press(f"click:{layout.HELP_X},{layout.HELP_Y}")
         inside = until(about_focus, timeout=10)
-        said = said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), f"opening About again ({n + 2})")
-        speech.wait_quiet(mark, quiet=0.5)
-        titles.append(len([u for u in speech.since(mark) if "о программе диалог" in names(u)]))
-        if inside is not None:
-            key_then_focus("space", f"OK ({n + 2})")
+        said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), f"opening About ({n})")
+        titles.append(len([u for u in speech.wait_quiet(mark, quiet=0.5) if "о программе диалог" in names(u)]))
+        if inside is None:
+            break
+        mark = speech.mark()
+        press("space")
+        back = until(lambda: (lambda f: f if f is not None and same(window_of(f), main_window()) else None)(focused()),
+                     timeout=10)
+        said_after(mark, [focus_words(back)] if back is not None else [], f"OK ({n})")
+        check(back is not None, f"OK ({n}) closes About, the focus back in the game")
     check(titles == [1] * 5, f"About: its title is said once in each of five openings {titles}")
 
 
@@ -678,12 +686,15 @@ def fast_games(wanted):
     check(restricted_cells > 0, f"some empty cell was read as taking one digit or none ({restricted_cells})")
 
 
-# "game": the start, a whole game and a new game; "about": the start and About; "fast-player"
+# "game": the start, a whole game and a new game; "about": the start and About; "about-five":
+# About opened five times; "fast-player"
 # and "fast-computer": a fast player's games, the line sum made by that side.
 part = sys.argv[1] if len(sys.argv) > 1 else "game"
 hear_start()
 if part == "game":
     new_game(play_game())
+elif part == "about-five":
+    about_five_times()
 elif part.startswith("fast-"):
     random.seed(part)
     fast_games(part[len("fast-"):])

@@ -14,7 +14,8 @@ from orca_speech import Speech, press
 import pyatspi
 from gi.repository import Atspi
 
-moves = int(sys.argv[1]) if len(sys.argv) > 1 else 20
+fast = len(sys.argv) > 1 and sys.argv[1] == "fast"
+moves = int(sys.argv[1]) if len(sys.argv) > 1 and not fast else 20
 speech = Speech()
 app = find_app(os.environ["GAME_NAME"], pid=int(os.environ["GAME_PID"]))
 if app is None:
@@ -33,6 +34,27 @@ def on_digit(name):
     return "ряд" in name
 
 
+def fast_game(spacing):
+    result = pyatspi.utils.findDescendant(app, lambda a: (a.name or "").startswith("Результат,"))
+    speech.wait_quiet(0, quiet=1.5)
+    mark = speech.mark()
+    first = time.time()
+    keys = 0
+    while "пока нет" in result.name and keys < 9:
+        press("space")
+        keys += 1
+        time.sleep(max(0.0, first + keys * spacing - time.time()))
+    said = speech.wait_quiet(mark, quiet=1.5)
+    for u in said:
+        print(f"  {float(u.start) - first:5.2f} s {u}")
+    mark = speech.mark()
+    press("statusbar")
+    print("status bar:", speech.wait_for(lambda text: "Свободн" in text, mark))
+
+
+if fast:
+    fast_game(float(sys.argv[2]) if len(sys.argv) > 2 else 0.5)
+    sys.exit(0)
 speech.wait_quiet(0, quiet=1.5)
 firsts = []
 over = False  # the last report ended the game

@@ -54,7 +54,8 @@ QList<QByteArray> QtsOrder()
 
 // A connection to the X server on DISPLAY, with what the server wrote of why
 // it refused one (libxcb writes that straight to the standard error, which
-// is caught meanwhile) in REFUSAL.
+// is caught meanwhile) in REFUSAL. Whatever else was written meanwhile (by
+// another thread) goes on to the standard error once the server has answered.
 xcb_connection_t* ConnectToXServer(int& screen, QString& refusal)
 {
     int caught[2] = {-1, -1};
@@ -63,10 +64,13 @@ xcb_connection_t* ConnectToXServer(int& screen, QString& refusal)
     xcb_connection_t* connection = xcb_connect(nullptr, &screen);
     if (catching)
         ::dup2(saved, STDERR_FILENO);
-    char said[512]; // a server's reason is at most 255 bytes long
+    char said[4096]; // a server's reason is at most 255 bytes long
     const ssize_t got = caught[0] != -1 ? ::read(caught[0], said, sizeof said) : 0;
-    if (got > 0)
+    if (got > 0 && xcb_connection_has_error(connection) != 0) {
         refusal = OneLine(QString::fromLocal8Bit(said, got));
+    } else if (got > 0) { // not the server's words
+        [[maybe_unused]] const ssize_t shown = ::write(STDERR_FILENO, said, static_cast<std::size_t>(got));
+    }
     for (const int fd : {saved, caught[0], caught[1]})
         if (fd != -1)
             ::close(fd);

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/starts/bench/AnalysisFloor.cpp" "bench/CMakeFiles/analysis_floor.dir/AnalysisFloor.cpp.o" "gcc" "bench/CMakeFiles/analysis_floor.dir/AnalysisFloor.cpp.o.d"
+  "/work/wt/starts/build-bench/bench/analysis_floor_autogen/mocs_compilation.cpp" "bench/CMakeFiles/analysis_floor.dir/analysis_floor_autogen/mocs_compilation.cpp.o" "gcc" "bench/CMakeFiles/analysis_floor.dir/analysis_floor_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/starts/build-bench/analysis/CMakeFiles/analysis.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for analysis_floor.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for window_times.
+# This may be replaced when dependencies are built.

@@ -1,6 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt/starts/app
-# Build directory: /work/wt/starts/build-bench/app
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.

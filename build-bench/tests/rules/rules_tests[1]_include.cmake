@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/starts/build-bench/tests/rules/rules_tests[1]_tests.cmake")
-  include("/work/wt/starts/build-bench/tests/rules/rules_tests[1]_tests.cmake")
-else()
-  add_test(rules_tests_NOT_BUILT rules_tests_NOT_BUILT)
-endif()

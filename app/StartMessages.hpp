@@ -7,8 +7,11 @@ class QString;
 // From now on Qt's messages are held back; if Qt then gives up on the window
 // systems it was left to try (those CHECKED found answering, or could not
 // ask), the program prints one line of its own saying what is missing (not
-// Qt's advice to reinstall) and ends with status 1, without an abort. Called
-// just before the application object is made.
+// Qt's advice to reinstall) and ends with status 1, without an abort. Only Qt
+// can tell some of these: a window system it has no plugin for, and one that
+// stops itself (eglfs without its graphics card), each after a warning of its
+// own, which is why its messages are held rather than only its abort caught.
+// Called just before the application object is made.
 void HoldStartMessages(const DisplayCheck& checked);
 
 // The application object is made. If its window system has no screen to show

@@ -174,7 +174,9 @@ CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllD
     std::uint32_t rank = 0;
     unsigned available = AllDigits;
     std::size_t i = 0;
-    for (unsigned cells = p.filled; cells != 0; cells &= cells - 1, ++i) {
+    // The second bound never ends the walk (at most eight cells are filled), but GCC 14 at
+    // -O3 counts up to sixteen cells in the 16-bit set and warns of a write past sequence_.
+    for (unsigned cells = p.filled; cells != 0 && i < sequence_.size(); cells &= cells - 1, ++i) {
         const int cell = std::countr_zero(cells);
         const auto d = static_cast<unsigned>(p.Digit(cell));
         sequence_[i] = static_cast<std::uint8_t>(d);

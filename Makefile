@@ -5,7 +5,7 @@ JOBS := $(shell nproc)
 # Configures a preset's build directory the first time it is needed.
 configure = test -f $(2)/CMakeCache.txt || cmake --preset $(1)
 
-.PHONY: all build run test test-sanitize test-debian13 test-debian12 bench package test-package lint clean
+.PHONY: all build run test test-sanitize test-debian13 test-debian12 bench package test-package test-package-debian13 test-package-debian12 lint clean
 
 all: build
 
@@ -97,6 +97,17 @@ test-package: package
 	tests/package/package.sh build-package/ravnosum_*.deb
 	tests/package/debhelper.sh build-package/ravnosum_*.deb
 	tests/package/reproducible.sh
+
+# The same on the other Debian release, in its root (scripts/debian-root.sh, as for
+# test-debian13): `make package` there makes that release's package (its own dependencies,
+# as dpkg-shlibdeps works them out there), which that release's lintian, a clean root of it,
+# its debhelper and its reprotest then check. With the machine's network, for mmdebstrap and
+# apt-get; the package test keeps its X servers apart from the machine's itself.
+test-package-debian13:
+	scripts/debian-root.sh --clone --net --deps test-package trixie -- make test-package JOBS=$(JOBS)
+
+test-package-debian12:
+	scripts/debian-root.sh --clone --net --deps test-package bookworm -- make test-package JOBS=$(JOBS)
 
 clean:
 	rm -rf build build-release build-sanitize build-package

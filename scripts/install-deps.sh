@@ -11,11 +11,13 @@ bench_packages=(libbenchmark-dev libx11-dev xvfb time)
 package_packages=(dpkg-dev file)
 # The checkers of the sources' form: shellcheck for the shell scripts, clang-format for the C++.
 lint_packages=(shellcheck clang-format)
-test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils diffoscope-minimal)
-# The package built Debian's way (dpkg-buildpackage with debhelper), and reprotest with what
-# its variations run: disorderfs (file order), faketime (time), sudo (another user), and the
-# locale ru_RU.UTF-8, which "test-package" generates as "test" does.
-test_package_packages+=(debhelper reprotest disorderfs faketime sudo locales)
+# hicolor-icon-theme: its index.theme names the folders the package's icon must be in.
+test_package_packages=(mmdebstrap lintian xvfb x11-utils desktop-file-utils hicolor-icon-theme diffoscope-minimal)
+# The package built Debian's way (dpkg-buildpackage, which wants build-essential, with
+# debhelper), and reprotest with what its variations run: disorderfs (file order), faketime
+# (time), sudo (another user), and the locale ru_RU.UTF-8, which "test-package" generates as
+# "test" does.
+test_package_packages+=(build-essential debhelper reprotest disorderfs faketime sudo locales)
 test_packages=(xvfb xauth xdotool x11-utils wmctrl openbox imagemagick valgrind
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils appstream man-db)
 # Qt's Wayland platform, so that the game runs as a native client in a Wayland

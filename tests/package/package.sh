@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package on a clean Debian 12 root: lintian on it first, then a minimal root
+# The Debian package on a clean root of this machine's own Debian release (12 or 13):
+# lintian on it first, then a minimal root
 # made with mmdebstrap from this machine's apt sources, in which root-checks.sh installs,
 # starts and removes the package. Run as root (mmdebstrap's root mode, chroot).
 set -euo pipefail
@@ -57,8 +58,8 @@ fi
 echo "ok: its Installed-Size, $ours KiB, is what dpkg-gencontrol counts"
 
 # The root reaches Debian's archive exactly as this machine's apt does: its enabled
-# sources files as they are, and every apt configuration file that sets how the archive
-# is fetched (Acquire::…: proxies, date checks, index targets).
+# sources files as they are, and its settings of how the archive is fetched (Acquire::…:
+# proxies, date checks, index targets).
 sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
   [[ -f $file ]] && grep -Eq '^[[:space:]]*(deb|Types:)' "$file" && sources+=("$file")
@@ -67,10 +68,12 @@ if [[ ${#sources[@]} -eq 0 ]]; then
   echo "FAILED: this machine has no apt sources to make the root from"
   exit 1
 fi
-aptopts=()
-for file in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
-  [[ -f $file ]] && grep -Eq '^[[:space:]]*Acquire' "$file" && aptopts+=("--aptopt=$file")
-done
+# The Acquire settings alone, as apt reads them: whole files would bring hooks too
+# (appstream's APT::Update::Post-Invoke-Success), which Debian 13's mmdebstrap runs in the
+# root before the root has a shell.
+acquire=$(mktemp)
+apt-config dump Acquire >"$acquire"
+aptopts=("--aptopt=$acquire")
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/ravnosum-root.XXXXXX")
 work=$(mktemp -d "${TMPDIR:-/tmp}/ravnosum-package-test.XXXXXX")
@@ -82,15 +85,17 @@ remove_root() {
   else
     rm -rf --one-file-system "$root"
   fi
-  rm -rf "$work"
+  rm -rf "$work" "$acquire"
 }
 trap remove_root EXIT
-echo "== mmdebstrap bookworm, from ${sources[*]}"
+# The root is of this machine's own release, which the package was built for.
+release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+echo "== mmdebstrap $release, from ${sources[*]}"
 start=$SECONDS
 # The checks run as mmdebstrap's last hook, while it holds /dev, /proc and /sys mounted
 # in the root; it unmounts them however the checks end.
 hook="$(printf '%q' "$here/root-checks.sh") \"\$1\" $(printf '%q %q' "$deb" "$work")"
-mmdebstrap --quiet --mode=root --variant=apt bookworm "$root" "${sources[@]}" "${aptopts[@]}" \
+mmdebstrap --quiet --mode=root --variant=apt "$release" "$root" "${sources[@]}" "${aptopts[@]}" \
   --customize-hook="$hook" || status=$?
 echo "== $((SECONDS - start)) s in all"
 if [[ ${status:-0} -ne 0 ]]; then

@@ -5,7 +5,7 @@
 # Two runs of reprotest side by side, each a control build and a build with every variation
 # reprotest has (build path, file order on a disorderfs that shuffles it, time under faketime,
 # time zone, locale, umask, user, number of CPUs, host and domain name, kernel name, HOME,
-# PATH, environment): one on the disk this checkout lies on, one on a fresh tmpfs, whose
+# PATH, environment): one on a disk (in /var/tmp), one on a fresh tmpfs, whose
 # folders' sizes differ. Each run's two builds must be the same bytes, and the two runs'
 # packages too. Where they differ, diffoscope (run by reprotest) says how.
 # Usage: reproducible.sh [SOURCE [COMMIT]]: the repository this script is in and its HEAD
@@ -29,12 +29,13 @@ other_user=nobody:nogroup
 # The locale the varied builds run in (scripts/install-deps.sh test-package makes it).
 other_locale=ru_RU.UTF-8
 
-# The first run's folder lies beside the checkout, on its disk (not in /tmp, which may be a
-# tmpfs already); the second's on a tmpfs of this namespace.
-mkdir -p "$source_repo/build-package"
-work=$(mktemp -d "$source_repo/build-package/reprotest.XXXXXX")
+# The first run's folder lies in /var/tmp, on a disk (/tmp may be a tmpfs already), where the
+# other user reaches it (a checkout in /root, for one, it would not); the second's on a
+# tmpfs of this namespace.
+work=$(mktemp -d /var/tmp/ravnosum-reprotest.XXXXXX)
+made_mtab=false
 # The mounts go first, so that nothing under them is removed with the folder.
-trap 'umount /dev/fuse "$work/dev" "$work/tmpfs" 2>/dev/null; rm -rf --one-file-system "$work"' EXIT
+trap 'umount /dev/fuse "$work/dev" "$work/tmpfs" 2>/dev/null; rm -rf --one-file-system "$work"; [[ $made_mtab == false ]] || rm -f /etc/mtab' EXIT
 chmod 755 "$work"
 mkdir "$work/disk" "$work/tmpfs" "$work/bin" "$work/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$work/tmpfs"
@@ -49,6 +50,13 @@ chmod -R a+rX "$work/source"
 mount -t tmpfs -o mode=755 tmpfs "$work/dev"
 mknod -m 666 "$work/dev/fuse" c 10 229
 mount --bind "$work/dev/fuse" /dev/fuse
+# fusermount, which unmounts disorderfs, reads the mounts in /etc/mtab; a bare root made with
+# mmdebstrap (scripts/debian-root.sh) has none, so there it points at the kernel's list for
+# the test's time, as reprotest's manual advises for a chroot.
+if [[ ! -e /etc/mtab && ! -L /etc/mtab ]]; then
+  ln -s ../proc/self/mounts /etc/mtab
+  made_mtab=true
+fi
 # reprotest 0.7.23 (Debian 12) calls `sudo -h localhost ...`, which sudo 1.9 refuses unless it
 # lists privileges ("a remote host may only be specified when listing privileges"). sudo
 # runs on this host anyway: the option is dropped. Without it, the user variation fails.
@@ -93,7 +101,7 @@ for name in disk tmpfs; do
 done
 [[ $failed -eq 0 ]] || exit 1
 if [[ $(stat -f -c %T "$work/disk") == tmpfs ]]; then
-  echo "note: this checkout lies on a tmpfs, so both runs built on one kind of file system"
+  echo "note: /var/tmp is a tmpfs here, so both runs built on one kind of file system"
 fi
 if cmp -s "$work/disk/SHA256SUMS" "$work/tmpfs/SHA256SUMS"; then
   echo "ok: all four builds of $(git -C "$work/source" rev-parse --short "$commit") make the same package, byte for byte"

@@ -209,13 +209,19 @@ launch_game() {
   GAME_PID=$!
 }
 
+# point_at X Y: the pointer moved to that point of the X screen, once it is there. (xdotool's
+# own --sync waits for a move away from where the pointer is: 15 s when it is there already.)
+point_at() {
+  [[ $(xdotool getmouselocation 2>/dev/null) == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
+}
+
 # shot NAME: the whole X screen as NAME.png in SHOTS (WORK unless set), its path printed.
 # With PARK="X Y" the pointer is moved there first, hovering nothing, and the screen is shot
 # again until it holds still (as wait_still).
 shot() {
   local png=${SHOTS:-$WORK}/$1.png
   if [[ -n ${PARK:-} ]]; then
-    xdotool mousemove --sync "${PARK% *}" "${PARK#* }"
+    point_at "${PARK% *}" "${PARK#* }"
     STILL_AT=
     WAIT_STEP=0.2 wait_until 10 screen_still "$png"
   else

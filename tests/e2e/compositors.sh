@@ -1,7 +1,9 @@
 # Shared by the end-to-end tests on the desktops' Wayland compositors: GNOME's mutter, KDE's
 # KWin or weston, each nested in a private Xvfb, so that xdotool's keys and clicks there reach
 # the compositor as a person's would and it hands them to its clients, and the X screen shows
-# what the compositor shows, at its origin. Sourced after checks.sh, not run.
+# what the compositor shows, at its origin. Sourced after checks.sh (and its use_layout and
+# new_work), not run.
+# shellcheck shell=bash
 
 OUTPUT_WIDTH=1024
 OUTPUT_HEIGHT=768
@@ -48,6 +50,7 @@ EOF
         # runs tells which X display its XWayland serves.
         mkdir -p "$WORK/bin"
         cp /usr/bin/kwin_wayland "$WORK/bin/kwin_wayland"
+        # shellcheck disable=SC2016 # $DISPLAY is the announcing program's own
         printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland.display"\nexec sleep infinity\n' "$WORK" >"$WORK/bin/announce"
         chmod +x "$WORK/bin/announce"
         env "${own[@]}" QT_LOGGING_RULES="kwin_scripting=true" "$WORK/bin/kwin_wayland" --x11-display "$DISPLAY" \
@@ -56,12 +59,8 @@ EOF
         ;;
       *) echo "unknown compositor $COMPOSITOR" >&2; return 1 ;;
     esac
-    WESTON_PID=$! # stopped by finish with the other servers
-    for _ in $(seq 300); do
-      [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && break
-      kill -0 "$WESTON_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    WESTON_PID=$! # stopped by stop_desktop
+    wait_until 30 compositor_answers
     if [[ ! -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]; then
       echo "$what did not start:" >&2
       tail -n 30 "$WORK/$what.log" >&2
@@ -70,18 +69,7 @@ EOF
   fi
   XWAYLAND_DISPLAY=
   if [[ -n $x11 ]]; then
-    for _ in $(seq 300); do
-      case $COMPOSITOR in
-        mutter) XWAYLAND_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/mutter.log") ;;
-        kwin) XWAYLAND_DISPLAY=$(cat "$WORK/xwayland.display" 2>/dev/null) ;;
-        weston) XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log") ;;
-      esac
-      # mutter's XWayland takes clients with the key it wrote into the runtime folder.
-      [[ $COMPOSITOR == mutter ]] && export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
-      [[ -n $XWAYLAND_DISPLAY ]] && DISPLAY=$XWAYLAND_DISPLAY xwininfo -root >/dev/null 2>&1 && break
-      XWAYLAND_DISPLAY=
-      sleep 0.1
-    done
+    wait_until 30 xwayland_answers
     if [[ -z $XWAYLAND_DISPLAY ]]; then
       echo "$what started no XWayland:" >&2
       tail -n 30 "$WORK/$what.log" >&2
@@ -89,20 +77,43 @@ EOF
     fi
   fi
   # The compositor takes the pointer once it enters its window from outside.
-  xdotool mousemove $((OUTPUT_WIDTH + 50)) $((OUTPUT_HEIGHT + 50)) sleep 0.2 mousemove $((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))
+  point_at $((OUTPUT_WIDTH + 50)) $((OUTPUT_HEIGHT + 50))
+  point_at $((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))
 }
 
-# finish_desktop: the ending of a test that started a desktop. The game goes first, then
-# the compositor gets 2 s to end (mutter with XWayland at times waits half a minute on its
-# way out), and is killed if it has not; finish stops the rest.
-finish_desktop() {
+# compositor_answers: the compositor's socket is there, or the compositor has ended (and
+# never will answer).
+compositor_answers() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || has_ended "$WESTON_PID"; }
+
+# xwayland_answers: the compositor's XWayland named its display, as XWAYLAND_DISPLAY, and
+# answers there (else XWAYLAND_DISPLAY is empty).
+xwayland_answers() {
+  local keys
+  case $COMPOSITOR in
+    mutter) XWAYLAND_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$WORK/mutter.log") ;;
+    kwin) XWAYLAND_DISPLAY=$(cat "$WORK/xwayland.display" 2>/dev/null) ;;
+    weston) XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log") ;;
+  esac
+  # mutter's XWayland takes clients with the key it wrote into the runtime folder.
+  if [[ $COMPOSITOR == mutter ]]; then
+    keys=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    [[ -e ${keys[0]} ]] && export XAUTHORITY=${keys[0]}
+  fi
+  [[ -n $XWAYLAND_DISPLAY ]] && DISPLAY=$XWAYLAND_DISPLAY xwininfo -root >/dev/null 2>&1 && return
+  XWAYLAND_DISPLAY=
+  return 1
+}
+
+# stop_desktop: the ending of a test that started a desktop, before the servers are stopped.
+# The game goes first, then the compositor gets 2 s to end (mutter with XWayland at times
+# waits half a minute on its way out), and is killed if it has not.
+stop_desktop() {
   [[ -n $GAME_PID ]] && kill -KILL "$GAME_PID" 2>/dev/null
   if [[ -n ${WESTON_PID:-} ]] && kill "$WESTON_PID" 2>/dev/null; then
     end_or_kill 2 "$WESTON_PID"
   fi
-  finish
 }
-trap finish_desktop EXIT
+on_exit stop_desktop
 
 # launch_desktop_game LOG [wayland|xwayland] [VARIABLE=VALUE | -u VARIABLE]...: the game
 # as a native Wayland client, its conversation with the compositor traced into WORK/LOG.log
@@ -164,55 +175,57 @@ windows() {
 # window_size TITLE: "WxH" of the game's mapped window of this title, or nothing.
 window_size() { windows | awk -v t="$1" '{ w = $1; h = $2; $1 = $2 = ""; sub(/^  /, "") } $0 == t { print w "x" h; exit }'; }
 
-# wait_window TITLE [gone]: waits up to 30 s for the window to be mapped (or unmapped).
-wait_window() {
-  for _ in $(seq 300); do
-    if [[ -n $(window_size "$1") ]]; then [[ ${2:-} != gone ]] && return 0; else [[ ${2:-} == gone ]] && return 0; fi
-    sleep 0.1
-  done
-  return 1
+# window_is TITLE [gone]: the window is mapped (with "gone": it is not).
+window_is() {
+  if [[ -n $(window_size "$1") ]]; then [[ ${2:-} != gone ]]; else [[ ${2:-} == gone ]]; fi
 }
+# wait_window TITLE [gone]: waits up to 30 s for the window to be mapped (or unmapped).
+wait_window() { wait_until 30 window_is "$@"; }
 
 # grab NAME: the whole X screen, as the compositor shows it, in WORK/NAME.ppm (written
 # uncompressed: a PNG of a nested mutter's shaded background takes seconds); its path printed.
-# The pointer is moved to PARK first.
+# The pointer is moved to PARK first. A picture that must have settled is grabbed until it
+# holds still (grab_background, window_frame), three tenths of a second apart.
 grab() {
-  xdotool mousemove $PARK
-  sleep 0.3
+  point_at "${PARK% *}" "${PARK#* }"
   import -window root "$WORK/$1.ppm"
   echo "$WORK/$1.ppm"
 }
 
 # grab_background NAME: the screen as the compositor shows it with no window, grabbed as NAME
 # once it holds still (the same three times in a row, and under mutter its background drawn,
-# which is never black there).
+# which is never black there), 30 s at most.
 grab_background() {
-  local previous= now same=0
-  for _ in $(seq 100); do
-    grab "$1" >/dev/null
-    now=$(md5sum <"$WORK/$1.ppm")
-    if [[ $now == "$previous" ]]; then same=$((same + 1)); else same=0; fi
-    previous=$now
-    [[ $COMPOSITOR == mutter ]] &&
-      [[ $(imagemagick "$WORK/$1.ppm" -format "%[fx:p{$((OUTPUT_WIDTH / 2)),$((OUTPUT_HEIGHT / 2))}.intensity > 0]" info:) != 1 ]] &&
-      continue
-    ((same >= 2)) && break
-  done
+  GRABBED='' SAME=0
+  WAIT_STEP=0.3 wait_until 30 background_still "$1"
+}
+background_still() { # background_still NAME: a step of grab_background
+  local now
+  grab "$1" >/dev/null
+  now=$(md5sum <"$WORK/$1.ppm")
+  if [[ $now == "$GRABBED" ]]; then SAME=$((SAME + 1)); else SAME=0; fi
+  GRABBED=$now
+  [[ $COMPOSITOR == mutter ]] &&
+    [[ $(imagemagick "$WORK/$1.ppm" -format "%[fx:p{$((OUTPUT_WIDTH / 2)),$((OUTPUT_HEIGHT / 2))}.intensity > 0]" info:) != 1 ]] &&
+    return 1
+  ((SAME >= 2))
 }
 
 # window_frame BACKGROUND NAME: "LEFT TOP WIDTH HEIGHT" of the one window on the screen but
 # for the BACKGROUND screenshot, its frame drawn around its client area of WIDTH x HEIGHT,
 # once it stands drawn (the same on two screenshots in a row, and no smaller than its client
-# area); the last screenshot is NAME.
+# area), 9 s at most; the last screenshot is NAME.
 window_frame() {
-  local previous= now w h
-  for _ in $(seq 30); do
-    now=$(frame_on_screen "$WORK/$1.ppm" "$(grab "$2")")
-    read -r _ _ w h <<<"$now"
-    [[ $now == "$previous" ]] && ((w >= 364 && h >= 292 && w < 400 && h < 340)) && break
-    previous=$now
-  done
-  echo "$now"
+  FRAME_NOW=
+  WAIT_STEP=0.3 wait_until 9 frame_stands "$@"
+  echo "$FRAME_NOW"
+}
+frame_stands() { # frame_stands BACKGROUND NAME: a step of window_frame
+  local previous=$FRAME_NOW w h
+  FRAME_NOW=$(frame_on_screen "$WORK/$1.ppm" "$(grab "$2")")
+  read -r _ _ w h <<<"$FRAME_NOW"
+  [[ $FRAME_NOW == "$previous" ]] &&
+    ((w >= MAIN_WIDTH && h >= MAIN_HEIGHT && w < MAIN_WIDTH + 36 && h < MAIN_HEIGHT + 48))
 }
 
 # frame_on_screen BEFORE AFTER: "LEFT TOP WIDTH HEIGHT" of what differs between two
@@ -234,13 +247,11 @@ alive() {
 # end_within SECONDS: waits for the game to end; STATUS is its exit status, or "running" (then
 # it is killed), and SECONDS_TAKEN the time it took since ASKED (an EPOCHREALTIME set when the
 # game was asked to end), or since the call.
+# shellcheck disable=SC2034 # STATUS and SECONDS_TAKEN are the sourcing script's
 end_within() {
   local start=${ASKED:-$EPOCHREALTIME}
   ASKED=
-  for _ in $(seq $(($1 * 100))); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.01
-  done
+  WAIT_STEP=0.01 wait_until "$1" has_ended "$GAME_PID"
   SECONDS_TAKEN=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
   if kill -0 "$GAME_PID" 2>/dev/null; then
     STATUS=running
@@ -268,10 +279,7 @@ kwin_script() {
   for path in "/Scripting/Script$id" "/$id"; do
     dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.run >/dev/null 2>&1 && break
   done
-  for _ in $(seq 200); do
-    grep -q "js: end $mark" "$WORK/kwin.log" && break
-    sleep 0.05
-  done
+  WAIT_STEP=0.05 wait_until 10 grep -q "js: end $mark" "$WORK/kwin.log"
   dbus-send --session --print-reply --dest=org.kde.KWin "$path" org.kde.kwin.Script.stop >/dev/null 2>&1
   sed -n "/js: begin $mark/,/js: end $mark/p" "$WORK/kwin.log" | sed '1d;$d; s/^js: //'
 }

@@ -18,7 +18,8 @@ in_own_session "$@"
 use_layout
 new_work
 source "$here/compositors.sh"
-[[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
+# shellcheck disable=SC2016 # expanded at the end
+[[ -n ${KEEP_WORK:-} ]] && on_exit 'cp -a "$WORK"/. "$KEEP_WORK"/'
 servers=()
 [[ $HOW == xwayland ]] && servers=(xwayland)
 start_desktop "$COMPOSITOR" "${servers[@]}" || exit 1
@@ -31,12 +32,9 @@ grab_background empty
 # may still show the last game's windows for a while); if it never does, the desktop itself
 # changed, and is grabbed afresh. The main window is found as what differs from it.
 background_again() {
-  for _ in $(seq 10); do
-    grab now >/dev/null
-    cmp -s "$WORK/now.ppm" "$WORK/empty.ppm" && return
-  done
-  grab_background empty
+  WAIT_STEP=0.3 wait_until 3 shows_empty || grab_background empty
 }
+shows_empty() { grab now >/dev/null && cmp -s "$WORK/now.ppm" "$WORK/empty.ppm"; }
 
 # start N: the game started and its main window mapped; sets FRAME (the main window as it
 # stands on the screen: left top width height) and CLIENT_X CLIENT_Y (its client area's corner).
@@ -50,8 +48,11 @@ start() {
   CLIENT_X=$((FRAME[0] + side))
   CLIENT_Y=$((FRAME[1] + FRAME[3] - MAIN_HEIGHT - side))
 }
-click() { # click X Y: a left click at a point of the main window's client area
-  xdotool mousemove $((CLIENT_X + $1)) $((CLIENT_Y + $2)) sleep 0.2 click 1 sleep 0.2 mousemove "${PARK% *}" "${PARK#* }"
+# click X Y: a left click at a point of the main window's client area, the pointer resting
+# there a moment first (as in wayland_input.sh), then parked.
+click() {
+  point_at $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+  xdotool sleep 0.2 click 1 mousemove "${PARK% *}" "${PARK#* }"
 }
 open_about() {
   click "$HELP_X" "$HELP_Y"
@@ -128,5 +129,4 @@ closes)
   done
   ;;
 esac
-show_logs
 report

@@ -12,7 +12,7 @@ GAME=$1
 WHAT=$2
 source "$(dirname "$0")/x11.sh"
 
-park() { xdotool mousemove --sync 5 5; }
+park() { point_at 5 5; }
 about_shown() { is_mapped "$ABOUT"; }
 about_gone() { ! is_mapped "$ABOUT"; }
 press() { xdotool key "$1"; }

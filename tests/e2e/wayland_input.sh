@@ -24,7 +24,9 @@ start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIG
 # The compositor takes the pointer once it enters its window from outside; weston 14
 # (Debian 13) then passes no button on to a client until it has had a first press, given
 # on its empty desktop.
-xdotool mousemove --sync $((WIDTH + 50)) $((HEIGHT + 50)) mousemove --sync 10 $((HEIGHT - 10)) sleep 0.2 click 1
+point_at $((WIDTH + 50)) $((HEIGHT + 50))
+point_at 10 $((HEIGHT - 10))
+xdotool sleep 0.2 click 1
 
 # rect TITLE: "left top right bottom" of the window's client area on the
 # compositor, from its scene graph; nothing while the window is not mapped.
@@ -55,10 +57,10 @@ is_gone() { [[ -z $(rect "$1") ]]; } # is_gone TITLE: the window is not mapped
 wait_rect() { wait_until 30 is_shown "$1"; } # wait_rect TITLE: waits for the window, as is_shown
 wait_gone() { wait_until 30 is_gone "$1"; }  # wait_gone TITLE: waits for the window to be unmapped
 # click X Y: a left click at a point of the compositor's output. The pointer rests there a
-# moment first, as a person's does: pressed at once on arrival, a title bar's close box at
-# times missed the click on a busy machine.
+# moment before and after, as a person's does (see start_game).
 click() {
-  xdotool mousemove --sync "$1" "$2" sleep 0.2 click 1
+  point_at "$1" "$2"
+  xdotool sleep 0.2 click 1 sleep 0.3
 }
 # The close box Qt draws at the right end of a title bar, 30 pixels high above the client area,
 # and the maximise box beside it.
@@ -95,11 +97,16 @@ start_game() {
   launch_game game -u DISPLAY QT_SCALE_FACTOR=1
   wait_rect "$MAIN" || return 1
   read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
+  # A pause for the game after its window shows. Waits for the windows' pictures instead left
+  # the main window's close box at the end of the first run unanswered in about 1 of 14 runs
+  # side by side on a busy machine: the game's part in that is not known yet.
+  sleep 0.5
 }
 open_about() {
   click $((M_LEFT + HELP_X)) $((M_TOP + HELP_Y))
   wait_rect "$ABOUT" || return 1
   read -r A_LEFT A_TOP A_RIGHT A_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
+  sleep 0.5 # see start_game
 }
 # new_game_clears: the game runs, and after "New Game" the main window changes from after_max.
 new_game_clears() { kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game; }
@@ -109,6 +116,7 @@ if start_game; then
     test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = "${MAIN_WIDTH}x$MAIN_HEIGHT"
   shot before >/dev/null
   click $((M_LEFT + $(key_x 5 5))) $((M_TOP + $(key_y 5 5))) # the centre cell's "5"
+  sleep 0.5 # see start_game
   check "a click on a digit plays it" wait_until 10 changes_from before moved
   if open_about; then
     check "\"?\" opens About, in front of the main window" test "$(front)" = "$ABOUT"

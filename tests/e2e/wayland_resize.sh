@@ -18,7 +18,8 @@ in_own_session "$@"
 use_layout
 new_work
 source "$here/compositors.sh"
-[[ -n ${KEEP_WORK:-} ]] && trap 'cp -a "$WORK"/. "$KEEP_WORK"/; finish_desktop' EXIT
+# shellcheck disable=SC2016 # expanded at the end
+[[ -n ${KEEP_WORK:-} ]] && on_exit 'cp -a "$WORK"/. "$KEEP_WORK"/'
 start_desktop "$COMPOSITOR" || exit 1
 start_atspi
 PARK="$((OUTPUT_WIDTH - 40)) $((OUTPUT_HEIGHT - 40))"
@@ -38,7 +39,6 @@ grab_background empty
 launch_desktop_game game wayland
 if ! wait_window "$MAIN"; then
   check "$COMPOSITOR: the main window is mapped" false
-  show_logs
   report
   exit
 fi

@@ -277,6 +277,14 @@ void TForm1::TakeKeyboard()
 
 void TForm1::ShowState()
 {
+    ShowPads();
+    ShowCells();
+    ShowFields();
+    BoardSummary->SetText(narration::BoardReading(LastExchange));
+}
+
+void TForm1::ShowPads()
+{
     // The focused button is brought up to date last: when it goes, the focus moves once,
     // straight to the next free digit (or, the game over, where Qt takes it), instead of
     // through every button of a pad that is going too. A screen reader hears one focus
@@ -304,6 +312,10 @@ void TForm1::ShowState()
             KeepFocusOnBoard(rules::ButtonNumber(focusedCell, focusedDigit));
         mirror(focusedCell, focusedDigit);
     }
+}
+
+void TForm1::ShowCells()
+{
     for (int c = 1; c <= rules::CellCount; ++c) {
         CellPanels[c]->setText(Caption(c));
         const bool computersMove = rules::MoveMarks[rules::RowOf(c)][rules::ColOf(c)].Visible;
@@ -317,6 +329,10 @@ void TForm1::ShowState()
             name += QStringLiteral(", последний ход компьютера");
         Rename(CellPanels[c], name);
     }
+}
+
+void TForm1::ShowFields()
+{
     Panel10->setText(Caption(rules::ResultPanel));
     Panel11->setText(Caption(rules::LineSumPanel));
     // "Результат, Вы выиграли", "Сумма, 15"; a "?" is said in words.
@@ -325,7 +341,6 @@ void TForm1::ShowState()
                         (Unknown(rules::ResultPanel) ? unknown : QStringLiteral(", ") + Panel10->text()));
     Rename(Panel11, Label2->accessibleName() +
                         (Unknown(rules::LineSumPanel) ? unknown : QStringLiteral(", ") + Panel11->text()));
-    BoardSummary->SetText(narration::BoardReading(LastExchange));
 }
 
 void TForm1::KeepFocusOnBoard(int leaving)

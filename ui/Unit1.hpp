@@ -86,6 +86,12 @@ private:
     void MakeBottomRow();
     void Wire();
 
+    // The phases of showing the rules' state: the digit buttons, the cells with their marks,
+    // the line-sum and result fields.
+    void ShowPads();
+    void ShowCells();
+    void ShowFields();
+
     // Gives the "+" marks and "?" a colour that stands out from the theme's face.
     void ColourMarks();
     // Moves the focus from digit button LEAVING, which is going, to the next free digit.

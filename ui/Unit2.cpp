@@ -84,6 +84,17 @@ void TForm2::MakeControls()
 {
     if (Button1)
         return;
+    MakeAuthorLines();
+    MakeOkButton();
+    MakeRulesMemo();
+    ColourLinks();
+
+    setTabOrder(Button1, Memo1);
+    Button1->setFocus();
+}
+
+void TForm2::MakeAuthorLines()
+{
     Label1 = MakeRightLabel<QLabel>(this, layout::AuthorTop,
                                     QStringLiteral("Автор: ") + QString::fromUtf8(about::Author),
                                     QStringLiteral("Label1"));
@@ -100,7 +111,10 @@ void TForm2::MakeControls()
                                         QStringLiteral("Label3"), true);
     Label3->setAccessibleName(QStringLiteral("Почта автора ") + Label3->text());
     connect(Label3, &ClickLabel::clicked, this, &TForm2::Label3Click);
+}
 
+void TForm2::MakeOkButton()
+{
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(layout::OkButton.To<QRect>());
@@ -108,7 +122,10 @@ void TForm2::MakeControls()
     Button1->setAutoDefault(true);
     Button1->setAccessibleName(QStringLiteral("OK, закрыть окно О программе"));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
 
+void TForm2::MakeRulesMemo()
+{
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(layout::Memo.To<QRect>());
@@ -133,10 +150,6 @@ void TForm2::MakeControls()
         white.setColor(group, QPalette::HighlightedText, SelectionInk);
     }
     Memo1->setPalette(white);
-    ColourLinks();
-
-    setTabOrder(Button1, Memo1);
-    Button1->setFocus();
 }
 
 // Pure blue where it can be read on the window's face, else the blue nearest to it that can.

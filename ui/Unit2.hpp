@@ -51,6 +51,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The phases of making the controls: the author line and the two links, OK, the rules.
+    void MakeAuthorLines();
+    void MakeOkButton();
+    void MakeRulesMemo();
+
     // Gives the links a colour that can be read on the theme's face.
     void ColourLinks();
 

@@ -2,7 +2,9 @@
 #include "WaylandExit.hpp"
 
 #include <QGuiApplication>
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #include <qpa/qplatformnativeinterface.h>
+#endif
 
 #include <wayland-client.h>
 
@@ -55,8 +57,14 @@ bool RoundTripWithin(wl_display* display, std::chrono::milliseconds limit)
 
 wl_display* QtsWaylandDisplay()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Qt's public interface to its Wayland display, there from Qt 6.5.
+    const auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland != nullptr ? wayland->display() : nullptr;
+#else
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native != nullptr ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+#endif
 }
 
 void FinishWaylandEvents()

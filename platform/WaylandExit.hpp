@@ -3,8 +3,10 @@
 // Qt's Wayland plugin can leave the program hanging for good at the end of main, in
 // its display's teardown waiting for an event thread (a bare Qt window as often as
 // the game: 13 of 40 under weston with every core busy). Seen with Qt 6.4.2 on
-// Debian 12. It can go once a bare Qt window ends every time under that load on
-// every Qt the game is built with (tests/e2e/wayland_exits.sh tells).
+// Debian 12, and with Qt 6.8.2 on Debian 13 (28 of 100 games left without the round
+// trip). It can go once a bare Qt window ends every time under that load on every Qt
+// the game is built with (tests/e2e/wayland_exits.sh tells). Qt's display is reached
+// through Qt's public interface from Qt 6.5, through its private one before.
 #pragma once
 
 #include <chrono>

@@ -102,7 +102,8 @@ test-package: package
 # test-debian13): `make package` there makes that release's package (its own dependencies,
 # as dpkg-shlibdeps works them out there), which that release's lintian, a clean root of it,
 # its debhelper and its reprotest then check. With the machine's network, for mmdebstrap and
-# apt-get; the package test keeps its X servers apart from the machine's itself.
+# apt-get; the package test keeps its X servers apart from the machine's itself. About
+# two and a half minutes once the root is there, four and a half from nothing.
 test-package-debian13:
 	scripts/debian-root.sh --clone --net --deps test-package trixie -- make test-package JOBS=$(JOBS)
 

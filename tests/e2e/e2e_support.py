@@ -48,11 +48,6 @@ def wait_until(seconds, condition, interval=0.1):
         time.sleep(interval)
 
 
-def until(condition, timeout=WAIT, interval=0.1):
-    """The same as wait_until, with the seconds after the condition."""
-    return wait_until(timeout, condition, interval)
-
-
 def applications(name, pid=None):
     """The applications of this name in the accessibility tree (of process PID, when given)."""
     found = []

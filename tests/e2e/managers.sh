@@ -56,22 +56,25 @@ stop_manager() {
   WM_PID=
 }
 TIMES_PID=
-trap 'kill $TIMES_PID 2>/dev/null; stop_manager; finish' EXIT
-# Up once it names itself and, where it does, has told the desktop it leaves free.
-for _ in $(seq 300); do
+# shellcheck disable=SC2016 # expanded at the end
+on_exit '[[ -n $TIMES_PID ]] && kill "$TIMES_PID" 2>/dev/null; stop_manager'
+# manager_up: the manager names itself and, where it does, has told the desktop it leaves
+# free; or it has ended (and never will).
+manager_up() {
   if wmctrl -m >/dev/null 2>&1; then
-    [[ $tells_free == no ]] && break
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break
+    [[ $tells_free == no ]] && return
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && return
   fi
-  kill -0 "$WM_PID" 2>/dev/null || break
-  sleep 0.1
-done
+  has_ended "$WM_PID"
+}
+wait_until 30 manager_up
 if ! wmctrl -m >/dev/null 2>&1; then
   echo "$MANAGER did not start:" >&2
   tail -n 30 "$WORK/$MANAGER.log" >&2
   exit 1
 fi
-sleep 0.5
+# Its desktop drawn (panels, background) before the game starts.
+wait_still
 
 # The desktop the manager leaves free, the whole screen where it tells none: "left top width height".
 work_area() {
@@ -121,22 +124,30 @@ about_gone() { ! is_mapped "$ABOUT"; }
 frame_corner() { outer_frame "$ABOUT" | awk '{print $1 "," $2}'; }
 # How far About is moved, right and down, to be shown again where it was left.
 MovedBy=60
-park() { xdotool mousemove 5 5; sleep 0.2; }
-# press KEY: the key, to wherever the keyboard's focus is, then a moment for the game.
-press() { xdotool key "$1"; sleep 0.5; }
+# moved_from LEFT,TOP: About's frame no longer has its corner there, and stands still.
+moved_from() { [[ $(frame_corner) != "$1" ]] && settled "$ABOUT"; }
+park() { point_at 5 5; }
+# press WINDOW KEY: the key, to wherever the keyboard's focus is, once WINDOW has it (10 s at most).
+press() {
+  wait_until 10 has_focus "$1"
+  xdotool key "$2"
+}
+# shown_again: About is shown, and stands still where the manager put it.
+shown_again() { wait_until 10 is_mapped "$ABOUT" && wait_until 10 settled "$ABOUT"; }
 # moves COUNT NAME: the filled cells come to COUNT within 5 s (a compositing manager on a busy
 # machine may show the game's picture late), read off screenshots (as PPM: PNG takes seconds
 # to write of mutter's noisy background); prints how many were seen.
 moves() {
-  local seen
-  for _ in $(seq 10); do
-    import -window root "$WORK/$2.ppm"
-    seen=$(wc -w <<<"$(filled_cells "$WORK/$2.ppm")")
-    [[ $seen -eq $1 ]] && break
-    sleep 0.5
-  done
-  echo "$seen filled"
-  [[ $seen -eq $1 ]]
+  local status=0
+  WAIT_STEP=0.5 wait_until 5 filled_exactly "$@" || status=1
+  echo "$SEEN filled"
+  return $status
+}
+# filled_exactly COUNT NAME: COUNT cells are filled on a screenshot taken now, SEEN of them.
+filled_exactly() {
+  import -window root "$WORK/$2.ppm"
+  SEEN=$(wc -w <<<"$(filled_cells "$WORK/$2.ppm")")
+  [[ $SEEN -eq $1 ]]
 }
 # filled_past COUNT NAME: more cells than COUNT are filled on a screenshot taken now, SEEN of them.
 filled_past() {
@@ -155,48 +166,51 @@ moves_past() {
 
 "$WINDOW_TIMES" 2 60 >"$WORK/times" 2>&1 &
 TIMES_PID=$!
-for _ in $(seq 100); do
-  grep -q ready "$WORK/times" && break
-  sleep 0.1
-done
-start_game || { show_logs; exit 1; }
+wait_until 10 grep -q ready "$WORK/times"
+start_game || exit 1
 check "$MANAGER: the main window's frame is centred on the free desktop" frame_centred "$MAIN"
 park
-press space
+press "$MAIN" space
 check "$MANAGER: Space on the new main window places a digit, and the computer answers" moves 2 first
 click_at "$MAIN" "$HELP_X" "$HELP_Y"
 ABOUT=$(window_named 'О программе')
 check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
 if [[ -n $ABOUT ]]; then
-  sleep 0.3
+  wait_until 10 settled "$ABOUT"
   check "$MANAGER: the About window's frame is centred on the free desktop" frame_centred "$ABOUT"
   IFS=, read -r left top < <(frame_corner)
   park
-  press space
-  check "$MANAGER: Space presses the About window's OK" about_gone
-  press space
+  press "$ABOUT" space
+  check "$MANAGER: Space presses the About window's OK" wait_until 10 about_gone
+  press "$MAIN" space
   check "$MANAGER: then Space makes the next move on the main window" moves 4 after
   # Shown again where it stood, twice, then once more after the manager moved it elsewhere.
   for opening in 2 3; do
     click_at "$MAIN" "$HELP_X" "$HELP_Y"
     park
+    shown_again
     check "$MANAGER: About shown again (opening $opening) stands where it stood ($left,$top, then $(frame_corner))" \
       test "$(frame_corner)" = "$left,$top"
-    press space
+    press "$ABOUT" space
+    wait_until 10 about_gone
   done
   click_at "$MAIN" "$HELP_X" "$HELP_Y"
+  shown_again
   wmctrl -i -r "$ABOUT" -e 0,$((left + MovedBy)),$((top + MovedBy)),-1,-1
-  sleep 0.5
+  wait_until 5 moved_from "$left,$top"
   moved=$(frame_corner)
   check "$MANAGER: the manager moves About as asked (from $left,$top to $moved)" test "$moved" != "$left,$top"
   IFS=, read -r left top <<<"$moved"
   park
-  press space
+  press "$ABOUT" space
+  wait_until 10 about_gone
   click_at "$MAIN" "$HELP_X" "$HELP_Y"
   park
+  shown_again
   check "$MANAGER: About shown again after it was moved stands where it was left ($left,$top, then $(frame_corner))" \
     test "$(frame_corner)" = "$left,$top"
-  press space
+  press "$ABOUT" space
+  wait_until 10 about_gone
 fi
 
 # The fixed size against a pager's move-and-resize request (_NET_MOVERESIZE_WINDOW) and a
@@ -215,7 +229,7 @@ done
 # shellcheck disable=SC2034 # where filled_cells reads the board
 read -r CLIENT_X CLIENT_Y < <(client_origin "$MAIN")
 park
-press space
+press "$MAIN" space
 check "$MANAGER: then Space places a digit" moves_past 4 resized
 
 # The time from each window's creation until the manager took it in.
@@ -230,5 +244,4 @@ check "$MANAGER: the faster window is handed to the manager within $QUICK_MS ms 
 wmctrl -i -c "$MAIN"
 wait_game
 check "$MANAGER: a close request ends the game with status $STATUS" test "$STATUS" = 0
-show_logs
 report

@@ -41,10 +41,7 @@ XDG_RUNTIME_DIR=$RUNTIME weston --no-config --debug --idle-time=0 --backend=head
   --socket=wayland-live >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 in_weston() { XDG_RUNTIME_DIR=$RUNTIME WAYLAND_DISPLAY=wayland-live timeout 10 "$@"; }
-for _ in $(seq 300); do
-  in_weston weston-debug -l >/dev/null 2>&1 && break
-  sleep 0.1
-done
+wait_until 30 in_weston weston-debug -l >/dev/null 2>&1
 in_weston weston-debug -l >/dev/null 2>&1 || { echo "weston did not start:"; cat "$WORK/weston.log"; }
 
 # outcome DESCRIPTION PROBLEMS...: counts and reports one start, with what it wrote on stderr.
@@ -85,15 +82,16 @@ case_() {
 # shown_on x|wayland PID: waits up to 30 s for the game's main window on the X
 # server or on weston, while the game runs.
 shown_on() {
-  for _ in $(seq 300); do
-    kill -0 "$2" 2>/dev/null || return 1
-    case $1 in
-      x) DISPLAY="$X" XAUTHORITY="$WORK/right.keys" xdotool search --onlyvisible --pid "$2" >/dev/null 2>&1 ;;
-      wayland) in_weston weston-debug scene-graph 2>/dev/null | grep -qF "top-level window 'Игра \"Равносум\"'" ;;
-    esac && return 0
-    sleep 0.1
-  done
-  return 1
+  SHOWN=
+  wait_until 30 shown_or_ended "$@"
+  [[ -n $SHOWN ]]
+}
+shown_or_ended() { # shown_or_ended x|wayland PID: a step of shown_on; SHOWN is set once shown
+  has_ended "$2" && return
+  case $1 in
+    x) DISPLAY="$X" XAUTHORITY="$WORK/right.keys" xdotool search --onlyvisible --pid "$2" >/dev/null 2>&1 ;;
+    wayland) in_weston weston-debug scene-graph 2>/dev/null | grep -qF "top-level window 'Игра \"Равносум\"'" ;;
+  esac && SHOWN=1
 }
 
 # starts DESCRIPTION X|WAYLAND EXPECTED-STDERR VARIABLE=VALUE...: runs the game with only

@@ -59,9 +59,8 @@ ending() {
     cp "$WORK"/*.log "$WORK/utterances" "$WORK/orca-debug.txt" "$ORCA_KEEP/" 2>/dev/null
     cp "$XDG_RUNTIME_DIR"/speech-dispatcher/log/*.log "$ORCA_KEEP/" 2>/dev/null
   fi
-  finish
 }
-trap ending EXIT
+on_exit ending
 
 # A new user's session: fresh home, settings and runtime folder, the Russian locale.
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_DATA_HOME=$WORK/home/.local/share \
@@ -83,11 +82,8 @@ export SPEECH_LOG=$WORK/utterances SPEECH_SAY=$here/speechd/say.sh SPEECH_WPM=${
 : >"$SPEECH_LOG"
 speech-dispatcher --run-single --config-dir "$here/speechd" --timeout 0 >"$WORK/speechd.log" 2>&1 &
 SPEECH_PID=$!
-for _ in $(seq 300); do
-  [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break
-  kill -0 "$SPEECH_PID" 2>/dev/null || break
-  sleep 0.1
-done
+speech_up() { [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] || has_ended "$SPEECH_PID"; }
+wait_until 30 speech_up
 if [[ ! -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]]; then
   echo "speech-dispatcher did not start:" >&2
   cat "$WORK/speechd.log" "$XDG_RUNTIME_DIR"/speech-dispatcher/log/*.log >&2 2>/dev/null
@@ -118,5 +114,5 @@ else
   /usr/bin/python3 "$here/orca_play.py" "${2:-game}"
 fi
 status=$?
-[[ $status -ne 0 ]] && failed=1 && show_logs
+[[ $status -ne 0 ]] && failed=1
 exit $status

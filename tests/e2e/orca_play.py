@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-from e2e_support import check, find_app, finish, layout, role_name, until
+from e2e_support import check, find_app, finish, layout, role_name, wait_until
 from orca_speech import Speech, press
 
 CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
@@ -217,7 +217,7 @@ def said_after(mark, wanted, what):
         done = [u for u in speech.since(mark) if u.ended or u.cut]
         return all(any(contains(names(u), w) for u in done) for w in wanted)
 
-    ok = until(all_heard, timeout=patience, interval=0.02)
+    ok = wait_until(patience, all_heard, interval=0.02)
     if not ok:
         patience = 4.0 * slowness
     said = speech.since(mark)
@@ -258,7 +258,7 @@ def key_then_focus(key, what):
     def moved():
         f = focused()
         return f if f is not None and (key == "space" or not same(f, before)) else None
-    now = until(moved, timeout=10)
+    now = wait_until(10, moved)
     said = said_after(mark, [focus_words(now)] if now is not None else [], what)
     check(now is not None and any(contains(names(u), focus_words(now)) for u in said),
           f"{what}: the focused control's name is said ({name(now)!r})")
@@ -290,7 +290,7 @@ def same(a, b):
 
 def hear_start():
     """The start: the window, its title and its role, then the focused control."""
-    until(focused, timeout=30)
+    wait_until(30, focused)
     start_focus = focused()
     said = said_after(0, [focus_words(start_focus)] if start_focus else [], "the start")
     titled = [i for i, u in enumerate(said) if "равносум" in names(u)]
@@ -338,7 +338,7 @@ def press_digit(turn, mine, placed):
         if game_over() or (computers is not None and computers not in before and computers != (row, col)):
             return filled, computers
         return None
-    state = until(settled, timeout=10)
+    state = wait_until(10, settled)
     check(state is not None, f"{what}: the board shows the move, and the computer's reply or the end")
     if state is None:
         return [mine]
@@ -348,7 +348,7 @@ def press_digit(turn, mine, placed):
     if computers is not None and computers not in before and computers != (row, col):
         reply = (filled[computers], *computers)
     total, result = field("Сумма"), field("Результат")
-    now = until(focused, timeout=5)
+    now = wait_until(5, focused)
     wanted = [move_words(*mine)] + ([move_words(*reply)] if reply else [])
     sum_words = None
     if total and not sum_before:
@@ -413,7 +413,7 @@ def new_game(placed):
     if role(now) == "check box" and states(now).contains(pyatspi.STATE_CHECKED):
         mark = speech.mark()
         press("space")
-        until(lambda: not states(now).contains(pyatspi.STATE_CHECKED), timeout=10)
+        wait_until(10, lambda: not states(now).contains(pyatspi.STATE_CHECKED))
         said = said_after(mark, ["не отмечено"], "Space on the check box")
         check(any(contains(names(u), "не отмечено") for u in said), "the box is said cleared")
     for _ in range(6):
@@ -426,7 +426,7 @@ def new_game(placed):
     mark = speech.mark()
     press("space")
     # One digit on the board, marked as the computer's.
-    opening = until(lambda: (lambda b: b if len(b[0]) == 1 and b[1] in b[0] else None)(board()), timeout=10)
+    opening = wait_until(10, lambda: (lambda b: b if len(b[0]) == 1 and b[1] in b[0] else None)(board()))
     check(opening is not None, "New Game: the computer opens the game on the board")
     wanted = ["новая игра"]
     if opening:
@@ -463,7 +463,7 @@ def about():
     mark = speech.mark()
     action = buttons[0].queryAction()
     action.doAction(0)
-    inside = until(about_focus, timeout=10)
+    inside = wait_until(10, about_focus)
     said = said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), "opening About")
     first_titles = len([u for u in speech.wait_quiet(mark, quiet=0.5) if "о программе диалог" in names(u)])
     titled = [u for u in said if "о программе" in names(u)]
@@ -493,7 +493,7 @@ def about():
             offset = text.caretOffset
             mark = speech.mark()
             press("Down")
-            until(lambda: text.caretOffset != offset, timeout=5)
+            wait_until(5, lambda: text.caretOffset != offset)
             line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
             said = said_after(mark, [words(line)] if words(line) else [], f"Down {n + 1} in the rules")
             check(text.caretOffset > offset and words(line) and
@@ -531,15 +531,15 @@ def about_five_times():
     for n in range(1, 6):
         mark = speech.mark()
         press(f"click:{layout.HELP_X},{layout.HELP_Y}")
-        inside = until(about_focus, timeout=10)
+        inside = wait_until(10, about_focus)
         said_after(mark, ["диалог"] + ([focus_words(inside)] if inside else []), f"opening About ({n})")
         titles.append(len([u for u in speech.wait_quiet(mark, quiet=0.5) if "о программе диалог" in names(u)]))
         if inside is None:
             break
         mark = speech.mark()
         press("space")
-        back = until(lambda: (lambda f: f if f is not None and same(window_of(f), main_window()) else None)(focused()),
-                     timeout=10)
+        back = wait_until(10, lambda: (lambda f: f if f is not None and same(window_of(f), main_window()) else None)(
+            focused()))
         said_after(mark, [focus_words(back)] if back is not None else [], f"OK ({n})")
         check(back is not None, f"OK ({n}) closes About, the focus back in the game")
     check(titles == [1] * 5, f"About: its title is said once in each of five openings {titles}")
@@ -611,7 +611,7 @@ def fast_move(turn, target, what):
     report's words, then the board. Returns the side that made the line sum now, or None."""
     digit, row, col, button = target
     button.queryComponent().grabFocus()
-    until(lambda: digit_button(focused()) == (digit, row, col), timeout=5)
+    wait_until(5, lambda: digit_button(focused()) == (digit, row, col))
     speech.wait_quiet(speech.mark(), quiet=0.3)
     before, _ = board()
     sum_before = field("Сумма")
@@ -625,7 +625,7 @@ def fast_move(turn, target, what):
         if (row, col) in filled and (game_over() or (computers is not None and computers not in before)):
             return filled, computers
         return None
-    state = until(settled, timeout=10)
+    state = wait_until(10, settled)
     check(state is not None, f"{what}: the board shows the move, and the computer's reply or the end")
     if state is None:
         return None

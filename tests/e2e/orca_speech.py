@@ -10,6 +10,8 @@ import subprocess
 import sys
 import time
 
+from e2e_support import wait_until
+
 WAIT = 30  # seconds for anything to be said, however busy the machine is
 
 
@@ -64,23 +66,15 @@ class Speech:
     def wait_for(self, condition, mark=0, timeout=WAIT):
         """Waits until an utterance after MARK satisfies CONDITION (a function of its text)
         and has ended or been cut off; returns it, or None after TIMEOUT."""
-        end = time.time() + timeout
-        while time.time() < end:
-            for u in self.since(mark):
-                if condition(u.text) and (u.ended or u.cut):
-                    return u
-            time.sleep(0.02)
-        return None
+        def heard():
+            return next((u for u in self.since(mark) if condition(u.text) and (u.ended or u.cut)), None)
+        return wait_until(timeout, heard, interval=0.02)
 
     def wait_quiet(self, mark=0, quiet=0.8, timeout=WAIT):
         """Waits until nothing after MARK is playing and nothing new was said for QUIET s."""
         begun = time.time()
-        end = begun + timeout
-        while time.time() < end:
-            new = self.since(mark)
-            if all(u.ended or u.cut for u in new) and time.time() - max(self.changed, begun) > quiet:
-                break
-            time.sleep(0.02)
+        wait_until(timeout, lambda: all(u.ended or u.cut for u in self.since(mark))
+                   and time.time() - max(self.changed, begun) > quiet, interval=0.02)
         return self.since(mark)
 
 

@@ -8,7 +8,7 @@ import statistics
 import sys
 import time
 
-from e2e_support import find_app, until
+from e2e_support import find_app, wait_until
 from orca_speech import Speech, press
 
 import pyatspi
@@ -27,7 +27,7 @@ def focused_name():
     def look():
         found = pyatspi.utils.findDescendant(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
         return found.name if found is not None else None
-    return until(look, timeout=10) or ""
+    return wait_until(10, look) or ""
 
 
 def on_digit(name):

@@ -10,20 +10,24 @@ GAME=$(realpath "$1")
 COUNT=$2
 SIDE_BY_SIDE=${3:-1}
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+use_layout
 new_work
 WIDTH=1024
 HEIGHT=768
 MAIN='Игра "Равносум"'
 
 BUSY=()
-trap 'kill "${BUSY[@]}" 2>/dev/null; finish' EXIT
+# shellcheck disable=SC2016 # expanded at the end
+on_exit '[[ ${#BUSY[@]} -eq 0 ]] || kill "${BUSY[@]}" 2>/dev/null'
 
 start_xvfb $((WIDTH + 100))x$((HEIGHT + 100))x24 || exit 1
 start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIGHT || exit 1
 # The compositor takes the pointer once it enters its window from outside; weston 14
 # (Debian 13) then passes no button on to a client until it has had a first press, given
 # on its empty desktop.
-xdotool mousemove $((WIDTH + 50)) $((HEIGHT + 50)) sleep 0.2 mousemove 10 $((HEIGHT - 10)) sleep 0.2 click 1
+point_at $((WIDTH + 50)) $((HEIGHT + 50))
+point_at 10 $((HEIGHT - 10))
+xdotool sleep 0.2 click 1
 
 # Busy loops on this test's share of the cores, at the lowest priority: the rest of the
 # suite still gets its time, while the game's threads are preempted often.
@@ -39,44 +43,32 @@ main_origin() {
     /View / { mine = index($0, title) && index($0, pid) }
     mine && /\[opaque:/ { gsub(/[^0-9 -]/, " "); split($0, n, " "); print n[1], n[2]; exit }'
 }
+main_shown() { origin=$(main_origin); [[ -n $origin ]]; } # main_shown: the main window is mapped, at origin
 
 hangs=0
 failures=()
 for run in $(seq "$COUNT"); do
   launch_game "game$run" -u DISPLAY QT_SCALE_FACTOR=1
   origin=
-  for _ in $(seq 300); do
-    origin=$(main_origin)
-    [[ -n $origin ]] && break
-    sleep 0.1
-  done
-  if [[ -z $origin ]]; then
+  if ! wait_until 30 main_shown; then
     failures+=("start $run: the main window did not appear")
     kill -KILL "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null
     continue
   fi
   read -r left top <<<"$origin"
-  sleep 0.3
-  xdotool mousemove $((left + 316)) $((top + 52)) sleep 0.1 click 1 # "Exit"
+  sleep 0.3 # a pause after the window shows, as in wayland_input.sh
+  xdotool mousemove $((left + EXIT_X)) $((top + EXIT_Y)) sleep 0.1 click 1 # "Exit"
   status=running
-  for _ in $(seq 100); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID"
-      status=$?
-      break
-    fi
-    sleep 0.05
-  done
+  if WAIT_STEP=0.05 wait_until 5 has_ended "$GAME_PID"; then
+    wait "$GAME_PID"
+    status=$?
+  fi
   if [[ $status == running ]]; then
     hangs=$((hangs + 1))
     # A game hung at its end must still yield to SIGTERM; if it does not, it is killed.
     kill -TERM "$GAME_PID"
-    for _ in $(seq 20); do
-      kill -0 "$GAME_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    if kill -0 "$GAME_PID" 2>/dev/null; then
+    if ! WAIT_STEP=0.05 wait_until 1 has_ended "$GAME_PID"; then
       failures+=("start $run: still running 5 s after \"Exit\", and SIGTERM did not end it")
       kill -KILL "$GAME_PID"
     else
@@ -93,7 +85,6 @@ done
 # (weston stopped) ends by itself with status 0, its last round trip given up after a second.
 if [[ ${4:-} == sigterm ]]; then
   launch_game sigterm -u DISPLAY QT_SCALE_FACTOR=1
-  main_shown() { [[ -n $(main_origin) ]]; }
   wait_until 30 main_shown
   kill -STOP "$WESTON_PID"
   asked=$EPOCHREALTIME

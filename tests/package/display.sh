@@ -20,6 +20,7 @@ display_in_use() { # display_in_use N: whether this machine shows a sign of disp
 # XVFB_PID and XVFB_DISPLAY (":N"), or returns 1. Should another server take the number
 # between the look and the start, its abstract socket makes this Xvfb fail, and the next
 # free number is tried.
+# shellcheck disable=SC2034 # XVFB_PID and XVFB_DISPLAY are the sourcing script's
 start_xvfb() {
   local root=$1 log=$2 ready number tries=0 pid
   shift 2

@@ -39,6 +39,7 @@ files_of_root() {
   (cd "$root" && find . -xdev \( -path ./tmp -o -path ./run -o -path ./var/cache -o -path ./var/log \
     -o -path ./var/lib/apt -o -path ./var/lib/dpkg \) -prune -o -printf '%y %p\n' | LC_ALL=C sort)
 }
+# shellcheck disable=SC2016 # dpkg-query's own fields
 status_of() { in_root dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null || echo not-installed; }
 
 cp "$deb" "$root/tmp/" || { echo "FAILED: copying the package into the root"; exit 1; }
@@ -49,11 +50,13 @@ in_deb=/tmp/$(basename "$deb")
 # file by file with the root as it was just before.
 stage "installing Xvfb, the package's dependencies and the package"
 check "Xvfb installs in the root" apt_in_root install xvfb
+# shellcheck disable=SC2016 # dpkg-query's own fields
 before_packages=$(in_root dpkg-query -W -f='${Package}\n' | sort)
 depends=$(dpkg-deb -f "$deb" Depends)
 check "its declared dependencies install in the root" apt_in_root satisfy "$depends"
+# shellcheck disable=SC2016 # dpkg-query's own fields
 came_in=$(comm -13 <(echo "$before_packages") <(in_root dpkg-query -W -f='${Package}\n' | sort))
-echo "   they brought $(echo "$came_in" | grep -c .) packages: $(echo $came_in)"
+echo "   they brought $(echo "$came_in" | grep -c .) packages: ${came_in//$'\n'/ }"
 files_of_root >"$work/before"
 in_root apt-get -q -y --no-install-recommends -o Dpkg::Use-Pty=0 install "$in_deb" >"$work/install.log" 2>&1
 check "apt-get install ./$(basename "$deb") succeeds and brings nothing but $name" \
@@ -74,7 +77,8 @@ for program in $(dpkg-deb -c "$deb" | awk '$1 ~ /^-..x/ {print $6}' | sed 's/^\.
   check "every library $program needs is in the root" \
     bash -c "out=\$(chroot '$root' ldd '$program') && ! grep -q 'not found' <<<\"\$out\""
 done
-check "every package it recommends is in the archive ($(echo $recommends))" \
+# shellcheck disable=SC2086 # one package a word
+check "every package it recommends is in the archive (${recommends//$'\n'/ })" \
   apt_in_root --simulate install $recommends
 
 stage "starting the game"
@@ -91,6 +95,7 @@ display=$XVFB_DISPLAY
 check "Xvfb answers on display ${display:-(none free)} in the root" bash -c "[[ -n '$display' ]] && DISPLAY='$display' xwininfo -root >/dev/null 2>&1"
 [[ -n $display ]] || { echo "--- Xvfb's output"; cat "$work/xvfb.log"; }
 mkdir -m 700 "$root/tmp/player"
+# shellcheck disable=SC2086 # the desktop entry's command line, split into its words
 chroot "$root" /usr/bin/env -i PATH="$user_path" LANG=C.UTF-8 DISPLAY="$display" HOME=/tmp/player \
   XDG_RUNTIME_DIR=/tmp/player $exec_line >"$work/game.log" 2>&1 &
 game=$!

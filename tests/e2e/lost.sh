@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # lost.sh GAME [RUNS]: the game's window system lost while it runs, RUNS times each way: the
-# X server killed or shut down, the Wayland compositor killed or shut down, and the game
+# X server killed or shut down, or closing the game's connection itself (as xkill has it do),
+# the Wayland compositor killed or shut down, and the game
 # stopped (as by Ctrl+Z or a debugger) under weston while the pointer moves over it, so that
 # weston drops its connection. Each time the game ends with status 1 and one line naming
 # what happened, the same line every time.
@@ -44,6 +45,19 @@ for run in $(seq "$RUNS"); do
   XVFB_PID=
   ended_with 1 "the X server on DISPLAY=$DISPLAY has gone away" "X server ended by SIG$signal, run $run"
 done
+
+# The X server alive, closing the game's connection itself, as xkill has it do. -noreset: a
+# server left with no client resets, as no desktop's does (its window manager stays).
+start_xvfb 1024x768x24 -noreset || exit 1
+for run in $(seq "$RUNS"); do
+  launch_game game QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+  wait_until 30 xdotool search --onlyvisible --pid "$GAME_PID" >/dev/null 2>&1
+  xdotool windowkill "$(xdotool search --onlyvisible --pid "$GAME_PID" | head -n1)"
+  ended_with 1 "the X server on DISPLAY=$DISPLAY closed the game's connection" "X server closing the game's connection, run $run"
+done
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null
+XVFB_PID=
 unset DISPLAY
 
 # in_scene SOCKET: the game's main window is in the scene of the weston on SOCKET.

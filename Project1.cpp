@@ -38,12 +38,13 @@ int main(int, char* argv[])
     // Qt works in UTF-8: the locale's UTF-8 form is chosen before Qt would choose it aloud.
     utf8locale::UseUtf8CharacterSet();
     GtkBridgeKeptOut gtkBridge;
-    FontConfigLoader fonts;
+    // Asked before the fonts load: a start that ends here leaves nothing of fontconfig's behind.
     DisplayCheck display;
     if (!display.Fault().isEmpty()) {
         SayLastLine(display.Fault());
         return EXIT_FAILURE; // no screen to show the game on
     }
+    FontConfigLoader fonts;
     // The game takes no arguments: Qt is given the program's name alone, so
     // nothing on the command line changes how it runs; and, when the first
     // window system it would try does not answer, the ones it is to try instead.

@@ -16,6 +16,7 @@
 #   orca.sh GAME --timing [N]     Space on the focused digit N times (20), game after game:
 #                                 how soon each report is heard (orca_timing.py)
 #
+# ORCA_WM=mutter or kwin_x11: that window manager instead of openbox.
 # ORCA_KEEP=DIR keeps the utterances, Orca's debug log and the servers' logs in DIR.
 # SPEECH_WPM: the rate in words a minute at which each utterance's length is measured:
 # 900 by default, about five times Orca's own, so that the test is quick and an utterance the
@@ -72,7 +73,21 @@ unset LC_ALL LANGUAGE
 # The desktop's switch that a screen reader is on: the accessibility bus reads it, and Qt
 # turns its accessibility on from it (nothing forces it on for the game here).
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
-start_x || exit 1
+# The desktop: openbox, or the window manager ORCA_WM names (mutter, kwin_x11).
+case ${ORCA_WM:-openbox} in
+  openbox) start_x || exit 1 ;;
+  mutter | kwin_x11)
+    start_xvfb 1024x768x24 -noreset || exit 1
+    wm=("$ORCA_WM")
+    [[ $ORCA_WM == mutter ]] && wm=(mutter --x11)
+    dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME \
+      XDG_RUNTIME_DIR >/dev/null 2>&1
+    QT_QPA_PLATFORM=xcb "${wm[@]}" >"$WORK/$ORCA_WM.log" 2>&1 &
+    WM_PID=$!
+    wait_until 30 wm_answers && wmctrl -m >/dev/null 2>&1 || { cat "$WORK/$ORCA_WM.log" >&2; exit 1; }
+    ;;
+  *) echo "unknown window manager $ORCA_WM" >&2; exit 2 ;;
+esac
 start_atspi
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 

@@ -54,7 +54,12 @@ ending() {
     echo "Orca's debug log: $(grep -c 'accessible-name for' "$WORK/orca-debug.txt") name changes;" \
       "$(grep -c 'Ignoring event type due to role' "$WORK/orca-debug.txt") events ignored for their role"
   fi
-  [[ -n $SPEECH_PID ]] && kill "$SPEECH_PID" 2>/dev/null
+  # speech-dispatcher now and then stays on after SIGTERM, waiting on a thread with its output
+  # module gone (seen under the whole suite's load): it gets 5 s, as the clean-up waits for it.
+  if [[ -n $SPEECH_PID ]]; then
+    kill "$SPEECH_PID" 2>/dev/null
+    end_or_kill 5 "$SPEECH_PID"
+  fi
   if [[ -n ${ORCA_KEEP:-} ]]; then
     mkdir -p "$ORCA_KEEP"
     cp "$WORK"/*.log "$WORK/utterances" "$WORK/orca-debug.txt" "$ORCA_KEEP/" 2>/dev/null
@@ -84,7 +89,10 @@ case ${ORCA_WM:-openbox} in
       XDG_RUNTIME_DIR >/dev/null 2>&1
     QT_QPA_PLATFORM=xcb "${wm[@]}" >"$WORK/$ORCA_WM.log" 2>&1 &
     WM_PID=$!
-    wait_until 30 wm_answers && wmctrl -m >/dev/null 2>&1 || { cat "$WORK/$ORCA_WM.log" >&2; exit 1; }
+    if ! wait_until 30 wm_answers || ! wmctrl -m >/dev/null 2>&1; then
+      cat "$WORK/$ORCA_WM.log" >&2
+      exit 1
+    fi
     ;;
   *) echo "unknown window manager $ORCA_WM" >&2; exit 2 ;;
 esac

@@ -9,6 +9,7 @@
 #include "FixedSize.hpp"
 #include "Fonts.hpp"
 #include "Layout.hpp"
+#include "Minimised.hpp"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -176,6 +177,7 @@ void TForm2::ShowInFront()
         create(); // unmapped, so that the window manager can tell its frame
         centring::CentreOnDesktop(this);
         fixedsize::KeepSize(this);
+        minimised::Follow(this);
         Placed = true;
     }
     show();
@@ -187,6 +189,8 @@ void TForm2::BringToFront()
 {
     if (isMinimized())
         showNormal();
+    else
+        minimised::ShowAgain(this); // minimised on Wayland, which Qt 6.8 forgets
     raise();
     activateWindow();
 }

@@ -2,7 +2,8 @@
 //
 // On Wayland Qt 6.4.2 draws the title bar itself and its maximise box asks for a
 // maximise whatever the window's fixed size; weston 10 then disconnects a program whose
-// window keeps its own size. Seen on Debian 12 under weston, mutter and KWin (Wayland).
+// window keeps its own size. Seen on Debian 12 under weston, mutter and KWin (Wayland);
+// Qt 6.8.2's title bar still asks for the maximise (Debian 13, weston 14).
 // That part can go once Qt's own title bar offers no maximise for a fixed-size window.
 // On X11 IceWM 3.3 and fluxbox 1.3 resize a window whose size hints fix its size when a
 // pager asks them to (_NET_MOVERESIZE_WINDOW), or another program (a configure request),

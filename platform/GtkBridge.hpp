@@ -2,7 +2,8 @@
 //
 // Qt's GTK platform theme starts GTK, whose own accessibility bridge registers a
 // second, empty application of the game's name beside Qt's. Seen with Qt 6.4.2 on
-// Debian 12 under GNOME (and with QT_QPA_PLATFORMTHEME=gtk3). It can go once Qt's
+// Debian 12 under GNOME (and with QT_QPA_PLATFORMTHEME=gtk3), and with Qt 6.8.2 on
+// Debian 13 (two applications on weston without it). It can go once Qt's
 // GTK theme keeps GTK's bridge out itself.
 #pragma once
 

@@ -4,7 +4,8 @@
 // with gravity NorthWest (Static once the native window exists), and offers no way to
 // ask for another: a window manager that tells no frame before mapping (fluxbox,
 // kwin_x11, mutter's X11 manager for About) can then centre a frame only by the
-// window's CenterGravity. Seen with Qt 6.4.2 on Debian 12. It can go once Qt lets a
+// window's CenterGravity. Seen with Qt 6.4.2 on Debian 12; Qt 6.8.2 (Debian 13) writes
+// its hints the same way, through the same function. It can go once Qt lets a
 // program set a window's gravity, or every window manager of the suite tells the frame.
 #pragma once
 

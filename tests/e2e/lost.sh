@@ -86,7 +86,8 @@ done
 # once what it holds for the client is full.
 start_xvfb 1124x868x24 || exit 1
 start_weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 || exit 1
-xdotool mousemove 1074 818 sleep 0.2 mousemove 10 758 # the compositor takes the pointer
+point_at 1074 818 # the compositor takes the pointer once it enters from outside
+point_at 10 758
 # main_origin: "left top" of the game's main window's client area on the compositor, from
 # its scene graph (the client's opaque region); nothing while it is not mapped.
 main_origin() {

@@ -17,7 +17,6 @@ from gi.repository import Atspi
 from e2e_support import check, find_app, finish, layout, role_name, wait_until
 from orca_speech import Speech, press
 
-CELL_PITCH, PAD_INSET, KEY_PITCH = 88, 8, 24  # the board's layout in the window, in pixels
 # Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
 PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
                "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
@@ -134,10 +133,11 @@ def digit_button(acc):
     except Exception:
         return None
     x, y = b.x - w.x, b.y - w.y
-    if not (0 <= x < 3 * CELL_PITCH and 0 <= y < 3 * CELL_PITCH):
+    if not (0 <= x < 3 * layout.CELL_PITCH and 0 <= y < 3 * layout.CELL_PITCH):
         return None
-    col, row = x // CELL_PITCH + 1, y // CELL_PITCH + 1
-    kx, ky = (x % CELL_PITCH - PAD_INSET) // KEY_PITCH, (y % CELL_PITCH - PAD_INSET) // KEY_PITCH
+    col, row = x // layout.CELL_PITCH + 1, y // layout.CELL_PITCH + 1
+    kx = (x % layout.CELL_PITCH - layout.PAD_INSET) // layout.KEY_PITCH
+    ky = (y % layout.CELL_PITCH - layout.PAD_INSET) // layout.KEY_PITCH
     return 3 * ky + kx + 1, row, col
 
 

@@ -1,5 +1,4 @@
-// The words a screen reader is given, from positions the rules reach: a press and its reply,
-// the line sum after the move that made it with its line, the result, a new game, the board.
+// The words a screen reader is given, from positions the rules reach: a table of positions and sentences.
 #include "Narration.hpp"
 #include "Rules.hpp"
 #include "Windows.hpp"

@@ -1,7 +1,4 @@
-// What a screen reader is given to say: one announcement after each press and each new
-// game, in the words the players hear; the board on demand; the roles of the windows and
-// their controls; names without punctuation a screen reader would speak; the rules' memo
-// read line by line without a warning. What Orca makes of them is the end-to-end test's.
+// What a screen reader is given to say, in the players' words, and where the focus goes after a press.
 #include "Announcer.hpp"
 #include "ClickLabel.hpp"
 #include "Windows.hpp"

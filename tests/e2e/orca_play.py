@@ -612,7 +612,6 @@ def fast_move(turn, target, what):
     digit, row, col, button = target
     button.queryComponent().grabFocus()
     wait_until(5, lambda: digit_button(focused()) == (digit, row, col))
-    speech.wait_quiet(speech.mark(), quiet=0.3)
     before, _ = board()
     sum_before = field("Сумма")
     key_at = time.time()
@@ -654,7 +653,7 @@ def fast_move(turn, target, what):
 def fast_games(wanted):
     """Games of a fast player, each from a new game, until the WANTED side ("player" or
     "computer") makes the line sum: the player completes a line whenever it can, or never
-    when the computer is to. The player's game is played to its end."""
+    when the computer is to; then on until an empty cell takes one digit or none."""
     made = None
     for game in range(1, 5):
         buttons = descendants(new_game_button)
@@ -678,7 +677,8 @@ def fast_games(wanted):
                 choices = preferred or choices
             side = fast_move(turn, random.choice(choices), f"game {game}, move {turn}")
             made = made or side
-            if made and (made != wanted or wanted == "computer"):
+            # On until an empty cell was read as taking one digit or none, or the game is over.
+            if made and (made != wanted or restricted_cells > 0):
                 break
         if made == wanted:
             break

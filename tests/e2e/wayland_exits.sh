@@ -26,6 +26,7 @@ start_weston --backend=x11-backend.so --use-pixman --width=$WIDTH --height=$HEIG
 # (Debian 13) then passes no button on to a client until it has had a first press, given
 # on its empty desktop.
 point_at $((WIDTH + 50)) $((HEIGHT + 50))
+sleep 0.2 # weston follows the pointer once it has seen it outside
 point_at 10 $((HEIGHT - 10))
 xdotool sleep 0.2 click 1
 

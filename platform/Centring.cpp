@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -56,6 +57,33 @@ private:
     std::optional<QPoint> Left; // where its client area stood as it was last hidden, in screen pixels
 };
 
+// How long after a window is placed by its told frame a different frame given to it
+// centres it again: the window manager frames it as it maps it.
+constexpr int FrameGivenWithinMs = 3000;
+
+// Centres a window again by the frame it is given, where that is not the frame the window
+// manager told of before it was shown: fluxbox 1.3.7 of Debian 13 tells of a frame with its
+// 4-pixel resize handle and gives a window of fixed size none (a frame one pixel high at the
+// bottom). Once, soon after the window is placed.
+void RecentreByGivenFrame(QWidget* window, QMargins told, QRect deskPixels)
+{
+    auto* watch = new QObject(window);
+    QTimer::singleShot(FrameGivenWithinMs, watch, &QObject::deleteLater);
+    windowsystem::OnFrameTold(watch, window->windowHandle(), [window, told, deskPixels, watch](QMargins given) {
+        if (given == told || !window->isVisible())
+            return;
+        const qreal scale = window->devicePixelRatioF();
+        const QPoint outer = QPoint(qRound(window->width() * scale), qRound(window->height() * scale)) +
+                             QPoint(given.left() + given.right(), given.top() + given.bottom());
+        const QPoint frame = deskPixels.topLeft() + QPoint(std::max(0, (deskPixels.width() - outer.x()) / 2),
+                                                           std::max(0, (deskPixels.height() - outer.y()) / 2));
+        // The client area placed inside it: Qt's own idea of the frame may not have caught up.
+        const QPoint client = frame + QPoint(given.left(), given.top());
+        window->windowHandle()->setPosition(qRound(client.x() / scale), qRound(client.y() / scale));
+        watch->deleteLater();
+    });
+}
+
 } // namespace
 
 namespace centring {
@@ -92,6 +120,8 @@ void CentreOnDesktop(QWidget* window)
         handle->setPosition(window->pos());
         windowsystem::PlaceBeforeShown(
             handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
+        if (byFrame)
+            RecentreByGivenFrame(window, frame, QRect(deskTopLeft, QSize(deskSize.x(), deskSize.y())));
     }
     new KeptWhereLeft(window);
 }

@@ -3,6 +3,7 @@
 
 #include "NormalHints.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
@@ -19,8 +20,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -220,6 +223,38 @@ private:
     xcb_window_t Id;
 };
 
+// Passes on each frame the window manager tells of for one window, read off the X server's
+// notices of its _NET_FRAME_EXTENTS as Qt's event loop hands them over.
+class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameWatch(QObject* owner, xcb_window_t id, std::function<void(QMargins)> told)
+        : QObject(owner), Id(id), Told(std::move(told))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { qGuiApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        xcb_connection_t* c = Connection();
+        const FrameQuestion& q = Question();
+        if (c && changed->window == Id && changed->atom == q.extents)
+            if (const std::optional<QMargins> frame = ToldFrame(c, q, Id))
+                Told(*frame);
+        return false;
+    }
+
+private:
+    xcb_window_t Id;                     // the window watched
+    std::function<void(QMargins)> Told; // called with each frame told of
+};
+
 } // namespace
 
 namespace windowsystem {
@@ -277,6 +312,14 @@ std::optional<QMargins> FrameExtents(const QWindow* window)
             break;
     }
     return std::nullopt;
+}
+
+void OnFrameTold(QObject* owner, const QWindow* window, std::function<void(QMargins)> told)
+{
+    if (!Connection() || !window || !window->handle())
+        return;
+    AskWindowManagerEarly(); // for the property's name, unless the program asked already
+    new FrameWatch(owner, static_cast<xcb_window_t>(window->winId()), std::move(told));
 }
 
 void PlaceBeforeShown(QWindow* window, QPoint screenPixels, Anchor anchor)

@@ -12,6 +12,9 @@
 #include <QtGlobal>
 #include <QPoint>
 
+class QObject;
+
+#include <functional>
 #include <optional>
 
 class QWindow;
@@ -30,6 +33,10 @@ void AskWindowManagerEarly();
 // requests, or one that lists them and does not answer). The window must exist
 // with its type and hints, for the window manager to tell which frame it will get.
 std::optional<QMargins> FrameExtents(const QWindow* window);
+
+// Calls TOLD with the frame the window manager tells of for WINDOW each time it tells of
+// one (sets its _NET_FRAME_EXTENTS), while OWNER lives; nothing off X11.
+void OnFrameTold(QObject* owner, const QWindow* window, std::function<void(QMargins)> told);
 
 // How the window manager is to take the point a window is placed at.
 enum class Anchor {

@@ -29,9 +29,13 @@ start_x() {
 # wm_answers: the window manager answers, or has ended (and never will).
 wm_answers() { wmctrl -m >/dev/null 2>&1 || has_ended "$WM_PID"; }
 
-# The id of the visible window with exactly this title, waiting for it up to 30 s.
+# The id of the visible window with exactly this title, the game's own while it runs, waiting
+# for it up to 30 s: mutter 48 (Debian 13) draws each X11 frame as a window of a client of its
+# own, which carries the title too.
 window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+  local of=()
+  [[ -n ${GAME_PID:-} ]] && of=(--all --pid "$GAME_PID")
+  timeout 30 xdotool search --sync --onlyvisible "${of[@]}" --name "^$1\$" 2>/dev/null | head -n1
 }
 
 start_game() {

@@ -96,9 +96,23 @@ outer_frame() {
     [[ -z $parent || $((parent)) -eq $((root)) ]] && break
     window=$parent
   done
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  local frame told
+  frame=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /^  Width/ {w=$2} /^  Height/ {h=$2} /Border width/ {b=$3}
-    END {print x, y, w + 2 * b, h + 2 * b}'
+    END {print x, y, w + 2 * b, h + 2 * b}')
+  # mutter 48 (Debian 13) makes its frame window larger than the frame it draws, by margins
+  # for a shadow and resize handles that show nothing: there the frame it tells of
+  # (_NET_FRAME_EXTENTS, around the client area) is the one seen.
+  told=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+  if [[ -n $told ]]; then
+    xwininfo -id "$1" | awk -v told="$told" -v frame="$frame" '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+      /^  Width/ {w=$2} /^  Height/ {h=$2}
+      END { split(told, e, " "); split(frame, f, " ")
+            if (f[3] > w + e[1] + e[2] && f[4] > h + e[3] + e[4]) print x - e[1], y - e[3], w + e[1] + e[2], h + e[3] + e[4]
+            else print frame }'
+  else
+    echo "$frame"
+  fi
 }
 
 # frame_centred WINDOW: the window's frame stands in the middle of the free desktop, within a

@@ -93,14 +93,17 @@ differ() { ! same_main "$@"; }
 # changes_from BEFORE NAME: the main window, shot as NAME, differs from BEFORE.
 changes_from() { shot "$2" >/dev/null && differ "$1" "$2"; }
 
+# start_game RUN: the game started for that run, its output in WORK/game-RUN.log, so that
+# the logs shown on a failure hold what each run's game said.
 start_game() {
   A_RIGHT=
-  launch_game game -u DISPLAY QT_SCALE_FACTOR=1
+  launch_game "game-$1" -u DISPLAY QT_SCALE_FACTOR=1
   wait_rect "$MAIN" || return 1
   read -r M_LEFT M_TOP M_RIGHT M_BOTTOM <<<"$LEFT $TOP $RIGHT $BOTTOM"
   # A pause for the game after its window shows. Waits for the windows' pictures instead left
   # the main window's close box at the end of the first run unanswered in about 1 of 14 runs
-  # side by side on a busy machine: the game's part in that is not known yet.
+  # side by side on a busy machine; 490 runs without the pauses, up to 20 side by side or 12
+  # held to a few cores, showed it no more: the game's part in that is not known yet.
   sleep 0.5
 }
 open_about() {
@@ -112,7 +115,7 @@ open_about() {
 # new_game_clears: the game runs, and after "New Game" the main window changes from after_max.
 new_game_clears() { kill -0 "$GAME_PID" && wait_until 10 changes_from after_max new_game; }
 # Run 1: a click plays, About blocks the main window, both close boxes.
-if start_game; then
+if start_game 1; then
   check "the main window's client area is $MAIN_WIDTH x $MAIN_HEIGHT" \
     test $((M_RIGHT - M_LEFT))x$((M_BOTTOM - M_TOP)) = "${MAIN_WIDTH}x$MAIN_HEIGHT"
   shot before >/dev/null
@@ -193,7 +196,7 @@ close_box_clear() {
 }
 
 # Run 2: the main window's close box while About is shown ends the game too.
-if start_game && open_about; then
+if start_game 2 && open_about; then
   if inside $((M_RIGHT - 14)) $((M_TOP - 15)) "$A_LEFT" "$A_TOP" "$A_RIGHT" "$A_BOTTOM"; then
     # About landed on the close box: drag it away by its title bar first.
     xdotool mousemove $((A_LEFT + 60)) $((A_TOP - 15)) sleep 0.2 mousedown 1 sleep 0.2 \

@@ -25,10 +25,11 @@ test:
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
-# The shell scripts' form: shellcheck over every one of them.
+# The sources' form: shellcheck over every shell script, and the C++ as .clang-format has it.
 lint:
 	@scripts/install-deps.sh lint
 	scripts/lint.sh
+	scripts/check-format.sh
 
 # Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in.
 test-sanitize:

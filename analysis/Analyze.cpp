@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int Done = 0;        // exit status: done
-constexpr int Failed = 1;      // exit status: memory could not be had, or the output not written
-constexpr int BadUsage = 2;    // exit status: bad usage or position
+constexpr int Done = 0;     // exit status: done
+constexpr int Failed = 1;   // exit status: memory could not be had, or the output not written
+constexpr int BadUsage = 2; // exit status: bad usage or position
 
 constexpr std::string_view Usage =
     "usage: ravnosum-analyze [--position BOARD]\n"
@@ -22,7 +22,7 @@ constexpr std::string_view Usage =
     "--position BOARD: the best moves in one position. BOARD is nine characters,\n"
     "the cells row by row from the top left, a digit 1-9 or '.' for an empty cell.\n";
 
-constexpr char EmptyCell = '.'; // a BOARD's character for an empty cell
+constexpr char EmptyCell = '.';         // a BOARD's character for an empty cell
 constexpr std::size_t ChanceChars = 16; // room for a chance printed with six decimals
 
 // Thrown for a bad command line or position.
@@ -39,22 +39,21 @@ std::size_t CharacterBytes(std::string_view text, std::size_t at)
 {
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(at);
-    std::size_t following = 0;            // the continuation bytes the lead byte announces
-    unsigned low = 0x80, high = 0xBF;     // the range of the byte after the lead byte
+    std::size_t following = 0;        // the continuation bytes the lead byte announces
+    unsigned low = 0x80, high = 0xBF; // the range of the byte after the lead byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         following = 1;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         following = 2;
-        low = lead == 0xE0 ? 0xA0 : low;  // not overlong
+        low = lead == 0xE0 ? 0xA0 : low;   // not overlong
         high = lead == 0xED ? 0x9F : high; // not a surrogate
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         following = 3;
-        low = lead == 0xF0 ? 0x90 : low;  // not overlong
+        low = lead == 0xF0 ? 0x90 : low;   // not overlong
         high = lead == 0xF4 ? 0x8F : high; // not above U+10FFFF
     }
     std::size_t length = 1;
-    while (length <= following && at + length < text.size() && byte(at + length) >= low &&
-           byte(at + length) <= high) {
+    while (length <= following && at + length < text.size() && byte(at + length) >= low && byte(at + length) <= high) {
         ++length;
         low = 0x80;
         high = 0xBF;
@@ -119,8 +118,7 @@ void PrintFigures()
                                                                             : "second wins");
     std::printf("random play: opener %.6f draw %.6f second %.6f\n", s.random.moverWins, s.random.draw,
                 s.random.moverLoses);
-    std::printf("perfect vs random: human opens %.6f, computer opens %.6f\n", s.root.bestMoving,
-                s.root.bestWaiting);
+    std::printf("perfect vs random: human opens %.6f, computer opens %.6f\n", s.root.bestMoving, s.root.bestWaiting);
 }
 
 // One line of the position's answer.
@@ -166,7 +164,10 @@ void PrintPosition(const analysis::Position& p)
     });
     for (const MoveLine& line : lines)
         std::printf("cell %d digit %d: %s %s\n", line.cell, line.digit,
-                    line.value > 0 ? "win" : line.value == 0 ? "draw" : "loss", line.chance.c_str());
+                    line.value > 0    ? "win"
+                    : line.value == 0 ? "draw"
+                                      : "loss",
+                    line.chance.c_str());
 }
 
 int Run(const std::vector<std::string_view>& args)

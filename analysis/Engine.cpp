@@ -21,9 +21,9 @@ constexpr int SubsetCount = 1 << CellCount; // sets of filled cells
 
 // What the line rule needs of each set of filled cells, looked up rather than scanned.
 struct LineFacts {
-    std::array<std::int8_t, SubsetCount> complete{};  // [filled]: the first complete line, -1 for none
+    std::array<std::int8_t, SubsetCount> complete{};   // [filled]: the first complete line, -1 for none
     std::array<std::uint8_t, SubsetCount> pairCount{}; // [filled]: lines with two filled cells
-    std::array<std::array<std::uint8_t, LineCount>, SubsetCount> pairs{}; // [filled]: those lines, in line order
+    std::array<std::array<std::uint8_t, LineCount>, SubsetCount> pairs{};     // [filled]: those lines, in line order
     std::array<std::array<std::uint8_t, SubsetCount>, LineCount> emptyCell{}; // [line][filled]: its empty cell there
 };
 
@@ -70,9 +70,9 @@ constexpr std::array<std::uint32_t, CellCount + 1> Arrangements = [] {
 
 // The sets of filled cells, each numbered among those of its size in increasing order.
 struct Subsets {
-    std::array<std::uint16_t, SubsetCount> rank{};      // [mask]: its number among the masks of its size
-    std::array<std::uint16_t, SubsetCount> byRank{};    // the masks by size, then by number
-    std::array<std::uint16_t, CellCount + 2> first{};   // [k]: where the masks of size k begin in byRank
+    std::array<std::uint16_t, SubsetCount> rank{};    // [mask]: its number among the masks of its size
+    std::array<std::uint16_t, SubsetCount> byRank{};  // the masks by size, then by number
+    std::array<std::uint16_t, CellCount + 2> first{}; // [k]: where the masks of size k begin in byRank
 };
 
 constexpr Subsets MakeSubsets()
@@ -153,7 +153,7 @@ Moves LegalMoves(const Position& p)
 std::uint32_t KeyOf(const Position& p)
 {
     const std::size_t k = BitCount[p.filled];
-    std::uint32_t digits = 0;   // the digits in cell order, as a mixed-radix number
+    std::uint32_t digits = 0;       // the digits in cell order, as a mixed-radix number
     unsigned available = AllDigits; // digits not yet met in cell order
     std::uint32_t radix = DigitCount;
     for (unsigned cells = p.filled; cells != 0; cells &= cells - 1) {
@@ -165,7 +165,9 @@ std::uint32_t KeyOf(const Position& p)
     return LevelStart[k] + SubsetTable.rank[p.filled] * Arrangements[k] + digits;
 }
 
-CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllDigits), count_(BitCount[p.filled])
+CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c)
+    : available_(AllDigits)
+    , count_(BitCount[p.filled])
 {
     const auto& weight = PlaceWeights[count_ + 1];
     // The successor's rank without the new digit: each digit's index among the
@@ -193,7 +195,10 @@ CellSuccessorKeys::CellSuccessorKeys(const Position& p, int c) : available_(AllD
 
 std::uint32_t LevelBlocks(std::size_t k) { return SubsetTable.first[k + 1] - SubsetTable.first[k]; }
 std::uint32_t LevelBlockSize(std::size_t k) { return Arrangements[k]; }
-std::uint16_t BlockCells(std::size_t k, std::uint32_t block) { return SubsetTable.byRank[SubsetTable.first[k] + block]; }
+std::uint16_t BlockCells(std::size_t k, std::uint32_t block)
+{
+    return SubsetTable.byRank[SubsetTable.first[k] + block];
+}
 
 Position PositionIn(std::uint16_t filled, std::size_t k, std::uint32_t arrangement)
 {

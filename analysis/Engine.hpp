@@ -8,21 +8,21 @@
 
 namespace analysis {
 
-inline constexpr int CellCount = 9;  // cells, numbered 0..8 here, row by row from the top left
-inline constexpr int DigitCount = 9; // digits 1..9
-inline constexpr int LineCount = 8;  // three rows, three columns, two diagonals
-inline constexpr int LineLength = 3; // cells on a line
+inline constexpr int CellCount = 9;               // cells, numbered 0..8 here, row by row from the top left
+inline constexpr int DigitCount = 9;              // digits 1..9
+inline constexpr int LineCount = 8;               // three rows, three columns, two diagonals
+inline constexpr int LineLength = 3;              // cells on a line
 inline constexpr std::uint16_t AllDigits = 0x3FE; // bits 1..9: every digit
-inline constexpr int DigitBits = 4;         // bits that hold one cell's digit in Position::digits
+inline constexpr int DigitBits = 4;               // bits that hold one cell's digit in Position::digits
 inline constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
-inline constexpr int LineSumBits = 5;       // bits that hold one line's sum (at most 24) in Position::lines
+inline constexpr int LineSumBits = 5; // bits that hold one line's sum (at most 24) in Position::lines
 inline constexpr std::uint64_t LineSumMask = (1u << LineSumBits) - 1;
 
 // The cells of each line in line order: rows top to bottom, columns left to
 // right, the main diagonal, then the anti-diagonal. The first complete line in
 // this order gives the line sum.
-inline constexpr std::array<std::array<int, LineLength>, LineCount> Lines = {{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
+inline constexpr std::array<std::array<int, LineLength>, LineCount> Lines = {
+    {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}}};
 
 // [mask]: its number of set bits, for masks of cells or digits. A table, because
 // the portable x86-64 build has no population-count instruction and the
@@ -149,10 +149,10 @@ public:
     }
 
 private:
-    std::uint32_t base_ = 0;      // the key with the new digit's own part and correction left out
-    std::uint16_t available_ = 0; // digits not among those of the cells before c
-    std::size_t place_ = 0;       // the new digit's place in cell order
-    std::size_t count_ = 0;       // digits in the position
+    std::uint32_t base_ = 0;                         // the key with the new digit's own part and correction left out
+    std::uint16_t available_ = 0;                    // digits not among those of the cells before c
+    std::size_t place_ = 0;                          // the new digit's place in cell order
+    std::size_t count_ = 0;                          // digits in the position
     std::array<std::uint8_t, CellCount> sequence_{}; // the position's digits in cell order
 };
 

@@ -83,7 +83,10 @@ void InParallel(std::size_t parts, Work&& work)
 // A set of keys, one bit each, with the number of members below any key.
 class KeySet {
 public:
-    KeySet() : words_((KeyCount + WordBits - 1) / WordBits) {}
+    KeySet()
+        : words_((KeyCount + WordBits - 1) / WordBits)
+    {
+    }
 
     void Insert(std::uint32_t key) { words_[key / WordBits] |= Bit(key); }
     // The same where other threads insert into the set at the same time.
@@ -254,10 +257,7 @@ struct Valued {
 
 // What a position with no move left is worth: a draw when the square is full,
 // otherwise a loss for the side that cannot move.
-Valued Ended(bool full)
-{
-    return full ? Valued{{Draw, 0, 0}, {0, 1, 0}} : Valued{{MoverLoses, 0, 1}, {0, 0, 1}};
-}
+Valued Ended(bool full) { return full ? Valued{{Draw, 0, 0}, {0, 1, 0}} : Valued{{MoverLoses, 0, 1}, {0, 0, 1}}; }
 
 // Positions from DeepLevel filled cells on are valued by plain recursion and
 // not kept: their games are a few moves long, so visiting a shared position
@@ -347,7 +347,8 @@ Chances Forward(const Position& root, const Position* within, bool randomPlay, s
 class LevelValues {
 public:
     // Room for the open positions of level k, open indexed.
-    LevelValues(const KeySet& open, std::size_t k) : firstRank(open.Rank(LevelStart[k]))
+    LevelValues(const KeySet& open, std::size_t k)
+        : firstRank(open.Rank(LevelStart[k]))
     {
         const std::size_t n = open.Rank(LevelStart[k + 1]) - firstRank;
         perfect_.resize(n);
@@ -400,7 +401,9 @@ public:
     // chances: those of the level's positions, none without random play;
     // rootMover: the level's side to move is the root's.
     DeepOutcomes(Chances chances, bool rootMover)
-        : chances_(std::move(chances)), rootMover_(rootMover), byBlock_(LevelBlocks(DeepLevel))
+        : chances_(std::move(chances))
+        , rootMover_(rootMover)
+        , byBlock_(LevelBlocks(DeepLevel))
     {
     }
 

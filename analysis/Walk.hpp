@@ -14,7 +14,8 @@ enum Outcome : std::int8_t { MoverLoses = -1, Draw = 0, MoverWins = 1 };
 // What best play achieves in one position; "mover" is the side to move there.
 struct Values {
     std::int8_t perfect = MoverLoses; // the outcome for the mover with best play on both sides
-    double bestMoving = 0;  // P(the mover wins) when it plays to win as often as it can and the other side plays at random
+    double bestMoving =
+        0; // P(the mover wins) when it plays to win as often as it can and the other side plays at random
     double bestWaiting = 0; // P(the other side wins) when it plays so and the mover plays at random
 };
 
@@ -34,12 +35,12 @@ struct MoveValues {
 
 // Everything the walk finds below one root.
 struct Summary {
-    long positions = 0;                        // positions reachable from the root, the root included
+    long positions = 0;                         // positions reachable from the root, the root included
     std::array<long, CellCount + 1> reached{};  // [filled cells]: those positions
     std::array<long, CellCount + 1> terminal{}; // [filled cells]: those with no move left
-    Values root;                               // the root's own values
-    RandomPlay random;                         // only when asked for
-    std::vector<MoveValues> moves;             // the root's legal moves, by cell, then digit
+    Values root;                                // the root's own values
+    RandomPlay random;                          // only when asked for
+    std::vector<MoveValues> moves;              // the root's legal moves, by cell, then digit
 };
 
 // Walks every position reachable from root and computes the values of each,

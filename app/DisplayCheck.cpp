@@ -101,7 +101,8 @@ QString AskXServer(xcb_connection_t*& answered)
         return QStringLiteral("no X server answers on DISPLAY=%1").arg(display);
     QString refused = QStringLiteral("the X server on DISPLAY=%1 refused the connection: %2").arg(display, said);
     // The server's reasons for refusing a client are about its key, nearly always.
-    if (said.contains(QLatin1String("auth"), Qt::CaseInsensitive) || said.contains(QLatin1String("key"), Qt::CaseInsensitive)) {
+    if (said.contains(QLatin1String("auth"), Qt::CaseInsensitive) ||
+        said.contains(QLatin1String("key"), Qt::CaseInsensitive)) {
         const QString keys = Env("XAUTHORITY");
         refused += keys.isEmpty() ? QStringLiteral(" (keys from ~/.Xauthority: XAUTHORITY is not set)")
                                   : QStringLiteral(" (keys from XAUTHORITY=%1)").arg(keys);
@@ -123,10 +124,12 @@ QString AskCompositor()
         if (runtime.isEmpty())
             return QStringLiteral("no Wayland compositor can be reached: XDG_RUNTIME_DIR is not set");
         if (!runtime.startsWith(QLatin1Char('/')))
-            return QStringLiteral("no Wayland compositor can be reached: XDG_RUNTIME_DIR=%1 is not an absolute path").arg(runtime);
+            return QStringLiteral("no Wayland compositor can be reached: XDG_RUNTIME_DIR=%1 is not an absolute path")
+                .arg(runtime);
         struct stat folder = {};
         if (::stat(runtime.toLocal8Bit().constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
-            return QStringLiteral("no Wayland compositor can be reached: the folder XDG_RUNTIME_DIR=%1 does not exist").arg(runtime);
+            return QStringLiteral("no Wayland compositor can be reached: the folder XDG_RUNTIME_DIR=%1 does not exist")
+                .arg(runtime);
         path = runtime + QLatin1Char('/') + path;
     }
     const QByteArray name = path.toLocal8Bit();

@@ -19,15 +19,15 @@ namespace {
 
 // One message of Qt's, as it was logged.
 struct HeldMessage {
-    QtMsgType type;       // the message's kind
-    const char* file;     // where it was logged; Qt's static strings
+    QtMsgType type;   // the message's kind
+    const char* file; // where it was logged; Qt's static strings
     int line;
     const char* function;
     const char* category; // the logging category, such as "qt.qpa.plugin"
     QString text;         // the message itself
 };
-QList<HeldMessage> HeldMessages;              // what Qt said so far during the start
-std::mutex HeldMessagesLock;                  // Qt may log from its event thread too
+QList<HeldMessage> HeldMessages;               // what Qt said so far during the start
+std::mutex HeldMessagesLock;                   // Qt may log from its event thread too
 QtMessageHandler MessagesAfterStart = nullptr; // the handler the messages go to after the start
 QStringList PassedOver;                        // what the window systems passed over before Qt's lacked
 QStringList LeftToQt;                          // the window systems Qt was left to try
@@ -39,7 +39,8 @@ QString WhyQtGaveUp(const QString& fatalText)
 {
     const QString started = QGuiApplication::platformName();
     if (!started.isEmpty())
-        return QStringLiteral("the window system \"%1\" could not start: %2").arg(started, fatalText.section(QLatin1Char('\n'), 0, 0));
+        return QStringLiteral("the window system \"%1\" could not start: %2")
+            .arg(started, fatalText.section(QLatin1Char('\n'), 0, 0));
     const QStringList has = QPlatformIntegrationFactory::keys(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
     QStringList reasons;
     for (const QString& platform : std::as_const(LeftToQt)) {
@@ -60,7 +61,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 {
     if (type == QtFatalMsg) {
         // Without the lock: Qt's plugin loader, asked what it has, may log in turn.
-        SayLastLine(QStringLiteral("cannot open a window: ") + (PassedOver + QStringList{WhyQtGaveUp(text)}).join(QStringLiteral("; ")));
+        SayLastLine(QStringLiteral("cannot open a window: ") +
+                    (PassedOver + QStringList{WhyQtGaveUp(text)}).join(QStringLiteral("; ")));
         // Nothing of the half-made application object is left to tidy up.
         std::_Exit(EXIT_FAILURE);
     }
@@ -98,7 +100,8 @@ bool ReleaseStartMessages()
         // Qt opened a window system that has no screen, and would abort at the
         // first window; what it says while the application object goes is no news.
         qInstallMessageHandler(DropMessage);
-        SayLastLine(QStringLiteral("cannot open a window: the window system \"%1\" found no screen").arg(QGuiApplication::platformName()));
+        SayLastLine(QStringLiteral("cannot open a window: the window system \"%1\" found no screen")
+                        .arg(QGuiApplication::platformName()));
         return false;
     }
     QList<HeldMessage> held;
@@ -108,6 +111,8 @@ bool ReleaseStartMessages()
         held = std::exchange(HeldMessages, {});
     }
     for (const HeldMessage& message : std::as_const(held))
-        MessagesAfterStart(message.type, QMessageLogContext(message.file, message.line, message.function, message.category), message.text);
+        MessagesAfterStart(message.type,
+                           QMessageLogContext(message.file, message.line, message.function, message.category),
+                           message.text);
     return true;
 }

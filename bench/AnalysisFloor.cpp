@@ -30,7 +30,8 @@ public:
         for (int c = 0; c < CellCount; ++c) {
             for (unsigned ds = moves.digits[static_cast<std::size_t>(c)]; ds != 0; ds &= ds - 1) {
                 const int d = std::countr_zero(ds);
-                const std::uint32_t next = number + static_cast<std::uint32_t>(d) * CellWeight[static_cast<std::size_t>(c)];
+                const std::uint32_t next = number +
+                                           static_cast<std::uint32_t>(d) * CellWeight[static_cast<std::size_t>(c)];
                 std::uint64_t& word = seen[next / 64];
                 const std::uint64_t bit = std::uint64_t{1} << (next % 64);
                 if ((word & bit) == 0) {

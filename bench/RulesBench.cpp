@@ -25,7 +25,8 @@ void BM_WholeGames(benchmark::State& state)
         PlayOneGame();
         benchmark::DoNotOptimize(rules::Panels[rules::ResultPanel].Caption);
     }
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeGames);
 

@@ -199,7 +199,8 @@ std::optional<Message> Parse(std::string_view line)
     std::string_view rest = line.substr(close + 1);
     // An object is "wl_surface@7", or "wl_surface#7" from libwayland 1.23 on.
     constexpr std::string_view IdMarks = "@#";
-    if (const auto queue = rest.find('}'); rest.find('{') < rest.find_first_of(IdMarks) && queue != std::string_view::npos)
+    if (const auto queue = rest.find('}');
+        rest.find('{') < rest.find_first_of(IdMarks) && queue != std::string_view::npos)
         rest = rest.substr(queue + 1); // the event queue's name, where libwayland gives one
     const auto at = rest.find_first_of(IdMarks);
     const auto open = rest.find('(');
@@ -248,13 +249,13 @@ Measured ProbeWayland(const char* program)
         return std::chrono::microseconds(static_cast<std::uint32_t>(micros - startMicros));
     };
 
-    std::string pending;       // the trace read but not yet split into lines
-    std::string surface;       // the wl_surface of the first xdg_surface, the main window's
-    bool attached = false;     // a buffer attached to it since its last commit
-    std::set<std::string> callbacks; // its frame callbacks not yet answered
+    std::string pending;                       // the trace read but not yet split into lines
+    std::string surface;                       // the wl_surface of the first xdg_surface, the main window's
+    bool attached = false;                     // a buffer attached to it since its last commit
+    std::set<std::string> callbacks;           // its frame callbacks not yet answered
     std::optional<Clock::duration> lastCommit; // the last commit of a buffer, since the start
     auto lastCommitSeen = start;               // when the probe read that commit
-    bool traceOpen = true; // the program may still write to its trace
+    bool traceOpen = true;                     // the program may still write to its trace
     while (traceOpen && Clock::now() - start < GiveUpAfter) {
         const bool settled = result.Painted && lastCommit && *result.Painted >= *lastCommit &&
                              Clock::now() - lastCommitSeen >= SettleTime;

@@ -23,7 +23,8 @@ namespace {
 class KeptWhereLeft final : public QObject {
 public:
     explicit KeptWhereLeft(QWidget* window)
-        : QObject(window), Window(window)
+        : QObject(window)
+        , Window(window)
     {
         window->installEventFilter(this);
     }
@@ -53,7 +54,7 @@ private:
         windowsystem::PlaceBeforeShown(Window->windowHandle(), client, windowsystem::Anchor::ClientCorner);
     }
 
-    QWidget* Window;           // the window kept in its place
+    QWidget* Window;            // the window kept in its place
     std::optional<QPoint> Left; // where its client area stood as it was last hidden, in screen pixels
 };
 
@@ -110,9 +111,8 @@ void CentreOnDesktop(QWidget* window)
                          QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Until a window has been shown Qt knows no frame and puts the client area at
     // the point given; the window manager's frame then goes around it.
-    const QPoint client = deskTopLeft +
-                          QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
-                                 std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
+    const QPoint client = deskTopLeft + QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
+                                               std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
     window->move(qRound(client.x() / scale), qRound(client.y() / scale));
     if (QWindow* handle = window->windowHandle()) {
         // Given to the created window at once, not when it is shown: showing it

@@ -20,15 +20,15 @@ namespace {
 // How long a compositor has to answer a new client, to count as still running.
 constexpr std::chrono::milliseconds ProbeLimit{1000};
 
-xcb_connection_t* XServer = nullptr;   // Qt's connection to the X server, on X11
-wl_display* Compositor = nullptr;       // Qt's connection to the Wayland compositor, on Wayland
-QtMessageHandler QtsMessages = nullptr; // where Qt's messages go otherwise
+xcb_connection_t* XServer = nullptr;      // Qt's connection to the X server, on X11
+wl_display* Compositor = nullptr;         // Qt's connection to the Wayland compositor, on Wayland
+QtMessageHandler QtsMessages = nullptr;   // where Qt's messages go otherwise
 std::atomic_flag Said = ATOMIC_FLAG_INIT; // one thread has begun to say the line
 
 bool Lost()
 {
-    return (XServer != nullptr && xcb_connection_has_error(XServer) != 0)
-        || (Compositor != nullptr && wl_display_get_error(Compositor) != 0);
+    return (XServer != nullptr && xcb_connection_has_error(XServer) != 0) ||
+           (Compositor != nullptr && wl_display_get_error(Compositor) != 0);
 }
 
 // Whether the X server on DISPLAY, or the compositor on WAYLAND_DISPLAY, takes a new client.
@@ -57,7 +57,8 @@ QString WhatHappened()
         server = QStringLiteral("the X server on DISPLAY=%1").arg(qEnvironmentVariable("DISPLAY"));
     } else {
         const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
-        server = QStringLiteral("the Wayland compositor on WAYLAND_DISPLAY=%1").arg(socket.isEmpty() ? QStringLiteral("wayland-0") : socket);
+        server = QStringLiteral("the Wayland compositor on WAYLAND_DISPLAY=%1")
+                     .arg(socket.isEmpty() ? QStringLiteral("wayland-0") : socket);
     }
     return server + (answers ? QStringLiteral(" closed the game's connection") : QStringLiteral(" has gone away"));
 }

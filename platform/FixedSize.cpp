@@ -18,7 +18,9 @@ constexpr int MaximiseAnswerMs = 3000;
 class MaximiseGuard final : public QObject {
 public:
     explicit MaximiseGuard(QWidget* window)
-        : QObject(window), Window(window), Size(window->size())
+        : QObject(window)
+        , Window(window)
+        , Size(window->size())
     {
         Unanswered.setSingleShot(true);
         Unanswered.setInterval(MaximiseAnswerMs);
@@ -80,10 +82,10 @@ private:
         Window->setFixedSize(Size);
     }
 
-    QWidget* Window;     // the window kept at its size
-    QSize Size;          // its fixed size
+    QWidget* Window;      // the window kept at its size
+    QSize Size;           // its fixed size
     bool SizeLet = false; // whether its size is let go for a maximise
-    QTimer Unanswered;   // runs from a maximise asked for until the compositor carries it out
+    QTimer Unanswered;    // runs from a maximise asked for until the compositor carries it out
 };
 
 // On X11: the window manager has given the window another size, which Qt takes as it
@@ -93,7 +95,9 @@ private:
 class SizeTakenBack final : public QObject {
 public:
     explicit SizeTakenBack(QWidget* window)
-        : QObject(window), Window(window), Size(window->size())
+        : QObject(window)
+        , Window(window)
+        , Size(window->size())
     {
         window->windowHandle()->installEventFilter(this);
     }

@@ -7,7 +7,9 @@ namespace {
 constexpr char Variable[] = "NO_AT_BRIDGE";
 }
 
-GtkBridgeKeptOut::GtkBridgeKeptOut() : WasSet(qEnvironmentVariableIsSet(Variable)), Was(qgetenv(Variable))
+GtkBridgeKeptOut::GtkBridgeKeptOut()
+    : WasSet(qEnvironmentVariableIsSet(Variable))
+    , Was(qgetenv(Variable))
 {
     qputenv(Variable, "1");
 }

@@ -56,10 +56,11 @@ void WarnNotReached()
     if (warned)
         return;
     warned = true;
-    std::fputs("ravnosum: WARNING: Qt wrote a window's size hints without the program's "
-               "xcb_icccm_set_wm_normal_hints (not exported from the executable, or Qt no longer "
-               "calls it): windows the window manager tells no frame for are not centred\n",
-               stderr);
+    std::fputs(
+        "ravnosum: WARNING: Qt wrote a window's size hints without the program's "
+        "xcb_icccm_set_wm_normal_hints (not exported from the executable, or Qt no longer "
+        "calls it): windows the window manager tells no frame for are not centred\n",
+        stderr);
     std::fflush(stderr);
 }
 

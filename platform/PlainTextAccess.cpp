@@ -17,7 +17,10 @@ namespace {
 
 class PlainTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PlainTextInterface(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+    explicit PlainTextInterface(QPlainTextEdit* memo)
+        : QAccessibleWidget(memo, QAccessible::EditableText)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

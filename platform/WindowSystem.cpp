@@ -104,7 +104,7 @@ struct FrameQuestion {
     xcb_window_t root = XCB_NONE;
     xcb_atom_t request = XCB_ATOM_NONE;
     xcb_atom_t extents = XCB_ATOM_NONE;
-    xcb_window_t asked = XCB_NONE; // the window asked about, until its answer is known
+    xcb_window_t asked = XCB_NONE;                      // the window asked about, until its answer is known
     std::optional<xcb_get_property_cookie_t> supported; // _NET_SUPPORTED, asked and not read yet
     enum class Answers { NotYet, Yes, Never } answers = Answers::NotYet;
 };
@@ -174,8 +174,9 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q, std::chrono::steady_clo
     if (q.supported) {
         const auto reply = Own(xcb_get_property_reply(c, *q.supported, nullptr));
         q.supported.reset();
-        const auto* atoms =
-            reply && reply->format == 32 ? static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get())) : nullptr;
+        const auto* atoms = reply && reply->format == 32
+                                ? static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()))
+                                : nullptr;
         const int count = atoms ? xcb_get_property_value_length(reply.get()) / 4 : 0;
         if (std::find(atoms, atoms + count, q.request) == atoms + count) {
             q.answers = FrameQuestion::Answers::Never; // not a request this window manager takes
@@ -203,7 +204,8 @@ void LearnAnswers(xcb_connection_t* c, FrameQuestion& q, std::chrono::steady_clo
 class QtHintsWhenPlaced final : public QObject {
 public:
     QtHintsWhenPlaced(QWindow* window, xcb_window_t id)
-        : QObject(window), Id(id)
+        : QObject(window)
+        , Id(id)
     {
         window->installEventFilter(this);
     }
@@ -228,7 +230,9 @@ private:
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameWatch(QObject* owner, xcb_window_t id, std::function<void(QMargins)> told)
-        : QObject(owner), Id(id), Told(std::move(told))
+        : QObject(owner)
+        , Id(id)
+        , Told(std::move(told))
     {
         qGuiApp->installNativeEventFilter(this);
     }
@@ -251,7 +255,7 @@ public:
     }
 
 private:
-    xcb_window_t Id;                     // the window watched
+    xcb_window_t Id;                    // the window watched
     std::function<void(QMargins)> Told; // called with each frame told of
 };
 

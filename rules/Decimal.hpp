@@ -6,7 +6,7 @@
 
 namespace rules {
 
-inline constexpr int MaxDecimal = 24;   // the largest line sum, 7 + 8 + 9
+inline constexpr int MaxDecimal = 24;     // the largest line sum, 7 + 8 + 9
 inline constexpr int MaxCaptionChars = 2; // a line-sum caption holds at most two characters
 
 // Texts "0" .. "24", each at most MaxCaptionChars long.

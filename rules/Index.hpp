@@ -7,7 +7,7 @@
 
 namespace rules {
 
-inline constexpr int Side = 3;               // rows and columns of the square
+inline constexpr int Side = 3;                // rows and columns of the square
 inline constexpr int CellCount = Side * Side; // cells, numbered 1..9 row by row
 inline constexpr int DigitCount = 9;          // digits 1..9
 inline constexpr int LineCount = 8;           // three rows, three columns, two diagonals

@@ -58,8 +58,8 @@ struct Xoshiro128 {
     }
 };
 
-Xoshiro128 Generator;                 // the built-in generator; reseeded only by Randomize
-std::function<int(int)> Replacement;  // set by SetRandomSource; empty while the built-in one serves
+Xoshiro128 Generator;                // the built-in generator; reseeded only by Randomize
+std::function<int(int)> Replacement; // set by SetRandomSource; empty while the built-in one serves
 
 } // namespace
 
@@ -76,9 +76,6 @@ void Randomize()
     Generator.Seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-void SetRandomSource(std::function<int(int)> source)
-{
-    Replacement = std::move(source);
-}
+void SetRandomSource(std::function<int(int)> source) { Replacement = std::move(source); }
 
 } // namespace rules

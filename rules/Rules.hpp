@@ -11,9 +11,9 @@ namespace rules {
 
 // ---- Texts the rules write into captions ----------------------------------
 
-inline constexpr std::string_view UnknownText = "?";           // a field with nothing to show yet
-inline constexpr std::string_view DrawText = "Ничья";          // the square is full
-inline constexpr std::string_view HumanWonText = "Вы выиграли"; // the computer was to move and had none
+inline constexpr std::string_view UnknownText = "?";              // a field with nothing to show yet
+inline constexpr std::string_view DrawText = "Ничья";             // the square is full
+inline constexpr std::string_view HumanWonText = "Вы выиграли";   // the computer was to move and had none
 inline constexpr std::string_view HumanLostText = "Вы проиграли"; // the human was to move and had none
 
 // ---- The controls whose flags and captions carry part of the state -------

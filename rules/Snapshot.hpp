@@ -11,10 +11,10 @@ struct Snapshot {
     decltype(Cells) Board = Cells;                 // the placed digits
     std::uint8_t Row = MarkRow;                    // the last "+" position
     std::uint8_t Col = MarkCol;
-    std::bitset<256> Used = UsedDigits;            // the digits placed
-    bool Computer = ComputerTurn;                  // who is to move
-    bool Human = HumanFirst;                       // who opened
-    decltype(Panels) Captions = Panels;            // every caption
+    std::bitset<256> Used = UsedDigits; // the digits placed
+    bool Computer = ComputerTurn;       // who is to move
+    bool Human = HumanFirst;            // who opened
+    decltype(Panels) Captions = Panels; // every caption
 
     // Puts the game back into the state this copy was taken in.
     void Restore() const

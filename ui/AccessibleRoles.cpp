@@ -16,7 +16,10 @@ namespace {
 // An unseen control: its role, and its text as its name.
 class UnseenInterface : public QAccessibleWidget {
 public:
-    UnseenInterface(Unseen* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    UnseenInterface(Unseen* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
+    {
+    }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? static_cast<const Unseen*>(widget())->Text() : QString();
@@ -26,7 +29,10 @@ public:
 // A label that opens an address when clicked: a link, which a screen reader can also press.
 class LinkInterface : public QAccessibleWidget {
 public:
-    explicit LinkInterface(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit LinkInterface(ClickLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)

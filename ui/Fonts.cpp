@@ -23,7 +23,7 @@ const QString& Fallback()
 QStringList FamilyOr(const QString& family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? QStringList{family, Fallback()}
-                                                                            : QStringList{Fallback()};
+                                                                           : QStringList{Fallback()};
 }
 
 QFont Sized(const QStringList& families, int pixelSize)

@@ -25,11 +25,25 @@ namespace {
 // the keys, touch and pen, stopped before Qt passes it on to a control.
 // A Leave gets through, as it only ends the hover of the control the pointer was on.
 constexpr std::initializer_list<QEvent::Type> WindowInput = {
-    QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease, QEvent::MouseMove,
-    QEvent::Wheel, QEvent::Enter, QEvent::KeyPress, QEvent::KeyRelease, QEvent::ContextMenu,
-    QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd, QEvent::TouchCancel,
-    QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletRelease,
-    QEvent::DragEnter, QEvent::DragMove, QEvent::Drop,
+    QEvent::MouseButtonPress,
+    QEvent::MouseButtonDblClick,
+    QEvent::MouseButtonRelease,
+    QEvent::MouseMove,
+    QEvent::Wheel,
+    QEvent::Enter,
+    QEvent::KeyPress,
+    QEvent::KeyRelease,
+    QEvent::ContextMenu,
+    QEvent::TouchBegin,
+    QEvent::TouchUpdate,
+    QEvent::TouchEnd,
+    QEvent::TouchCancel,
+    QEvent::TabletPress,
+    QEvent::TabletMove,
+    QEvent::TabletRelease,
+    QEvent::DragEnter,
+    QEvent::DragMove,
+    QEvent::Drop,
 };
 // What Qt sends of a key straight to the focused control: the key itself, its
 // shortcut and input-method events.
@@ -76,7 +90,8 @@ public:
     {
         QString said;
         if (t == QAccessible::Name)
-            said = widget()->accessibleName().isEmpty() ? WithoutMnemonics(Button()->text()) : widget()->accessibleName();
+            said = widget()->accessibleName().isEmpty() ? WithoutMnemonics(Button()->text())
+                                                        : widget()->accessibleName();
         return said.isEmpty() ? QAccessibleWidget::text(t) : said;
     }
     QAccessible::State state() const override
@@ -107,7 +122,8 @@ public:
         option.text = box->text();
         option.icon = box->icon();
         option.iconSize = box->iconSize();
-        return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box)
+        return box->style()
+            ->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box)
             .translated(box->mapToGlobal(QPoint(0, 0)));
     }
 

@@ -24,11 +24,11 @@ inline constexpr int MainWidth = 364; // the window's client area
 inline constexpr int MainHeight = 292;
 inline constexpr int CellPitch = 88; // cell panels overlap their neighbours by one pixel
 inline constexpr int CellSize = 89;
-inline constexpr int PadInset = 8; // the pad's first button inside its cell
+inline constexpr int PadInset = 8;  // the pad's first button inside its cell
 inline constexpr int KeyPitch = 24; // pad buttons overlap their neighbours by one pixel
 inline constexpr int KeySize = 25;
 inline constexpr Box Mark{74, 72, 9, 16}; // the "+" inside its cell panel
-inline constexpr int SideLeft = 272; // the column of controls right of the board
+inline constexpr int SideLeft = 272;      // the column of controls right of the board
 inline constexpr int SideWidth = 89;
 inline constexpr int SideHeight = 25;
 inline constexpr int HeadingHeight = 13;

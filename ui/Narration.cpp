@@ -68,8 +68,7 @@ QString ComputerPlaced(int cell)
 // The cell of the computer's last move, as the rules mark it; 0 when no mark is shown.
 int MarkedCell()
 {
-    return rules::MoveMarks[rules::MarkRow][rules::MarkCol].Visible ? rules::CellOf(rules::MarkRow, rules::MarkCol)
-                                                                      : 0;
+    return rules::MoveMarks[rules::MarkRow][rules::MarkCol].Visible ? rules::CellOf(rules::MarkRow, rules::MarkCol) : 0;
 }
 
 // An empty cell as the board reading says it: "пусто" while it takes any free digit, else
@@ -146,8 +145,9 @@ QString BoardReading(const Exchange& last)
     if (!last.Said.isEmpty())
         parts << last.Said;
     if (GameOver())
-        parts << (last.Said.isEmpty() ? QStringLiteral("Игра окончена. ") + Caption(rules::ResultPanel) + QLatin1Char('.')
-                                      : QStringLiteral("Игра окончена."));
+        parts << (last.Said.isEmpty()
+                      ? QStringLiteral("Игра окончена. ") + Caption(rules::ResultPanel) + QLatin1Char('.')
+                      : QStringLiteral("Игра окончена."));
     else if (!last.EndsWithTurn)
         parts << (rules::ComputerTurn ? QStringLiteral("Ход компьютера.") : QStringLiteral("Ваш ход."));
 
@@ -165,8 +165,9 @@ QString BoardReading(const Exchange& last)
         }
         parts << row + QLatin1Char('.');
     }
-    parts << (Unknown(rules::LineSumPanel) ? QStringLiteral("Сумма пока не известна.")
-                                           : QStringLiteral("Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.'));
+    parts << (Unknown(rules::LineSumPanel)
+                  ? QStringLiteral("Сумма пока не известна.")
+                  : QStringLiteral("Сумма ") + Caption(rules::LineSumPanel) + QLatin1Char('.'));
     return parts.join(QLatin1Char(' '));
 }
 

@@ -7,7 +7,7 @@ namespace narration {
 
 // What the last action did, in the words it was announced with.
 struct Exchange {
-    QString Said;          // the announcement; empty before the first action
+    QString Said;              // the announcement; empty before the first action
     bool EndsWithTurn = false; // it ends by saying whose move it is (a new game's does)
 };
 

@@ -337,8 +337,8 @@ void TForm1::ShowFields()
     Panel11->setText(Caption(rules::LineSumPanel));
     // "Результат, Вы выиграли", "Сумма, 15"; a "?" is said in words.
     const QString unknown = QStringLiteral(", пока нет");
-    Rename(Panel10, Label1->accessibleName() +
-                        (Unknown(rules::ResultPanel) ? unknown : QStringLiteral(", ") + Panel10->text()));
+    Rename(Panel10,
+           Label1->accessibleName() + (Unknown(rules::ResultPanel) ? unknown : QStringLiteral(", ") + Panel10->text()));
     Rename(Panel11, Label2->accessibleName() +
                         (Unknown(rules::LineSumPanel) ? unknown : QStringLiteral(", ") + Panel11->text()));
 }

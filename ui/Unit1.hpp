@@ -35,7 +35,10 @@ public:
     void ShowState();
 
     // The numbered controls, as the rules' tables see them.
-    QPushButton* Button(int number) const { return DigitButtonControls[rules::ButtonCell(number)][rules::ButtonDigit(number)]; }
+    QPushButton* Button(int number) const
+    {
+        return DigitButtonControls[rules::ButtonCell(number)][rules::ButtonDigit(number)];
+    }
     QLabel* CellPanel(int cell) const { return CellPanels[cell]; }
     QLabel* MoveMark(int row, int col) const { return MoveMarkControls[row][col]; }
 
@@ -45,13 +48,13 @@ public:
     void Button83Click();                       // "Exit"
     void SpeedButton1Click();                   // "?"
 
-    QPushButton* Button82 = nullptr;   // "New Game"
-    QPushButton* Button83 = nullptr;   // "Exit"
-    QCheckBox* CheckBox1 = nullptr;    // ticked: the human opens the next game
-    QLabel* Panel10 = nullptr;         // the result field
-    QLabel* Label1 = nullptr;          // "Результат:"
-    QLabel* Panel11 = nullptr;         // the line-sum field
-    QLabel* Label2 = nullptr;          // "Сумма:"
+    QPushButton* Button82 = nullptr;     // "New Game"
+    QPushButton* Button83 = nullptr;     // "Exit"
+    QCheckBox* CheckBox1 = nullptr;      // ticked: the human opens the next game
+    QLabel* Panel10 = nullptr;           // the result field
+    QLabel* Label1 = nullptr;            // "Результат:"
+    QLabel* Panel11 = nullptr;           // the line-sum field
+    QLabel* Label2 = nullptr;            // "Сумма:"
     QToolButton* SpeedButton1 = nullptr; // "?": opens the About window
 
     // Unseen, for a screen reader: what the last action did, and the board in words.
@@ -104,6 +107,6 @@ private:
     // [cell]: Panel1 .. Panel9, the cell panels showing the placed digits.
     rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
 
-    InputBlock* Input = nullptr; // takes the window's input away while the About window is shown
+    InputBlock* Input = nullptr;      // takes the window's input away while the About window is shown
     narration::Exchange LastExchange; // what the last press or new game was announced with
 };

@@ -35,10 +35,10 @@ analysis::Position FromRules()
 class RulesWalk {
 public:
     std::vector<bool> seen = std::vector<bool>(analysis::KeyCount); // [key]: the position was reached
-    long positions = 0;  // distinct positions reached, the empty square included
+    long positions = 0;                                   // distinct positions reached, the empty square included
     std::array<long, analysis::CellCount + 1> reached{};  // [filled cells]: those positions
     std::array<long, analysis::CellCount + 1> terminal{}; // [filled cells]: those with no move left
-    long mismatches = 0; // positions where engine and rules disagree
+    long mismatches = 0;                                  // positions where engine and rules disagree
 
     void From()
     {

@@ -49,8 +49,9 @@ bool Write(const char* path, const Values& values)
     std::FILE* file = std::fopen(path, "w");
     if (!file)
         return false;
-    std::fprintf(file, "# The windows' layout in pixels of their client areas, from ui/Layout.hpp (written by the "
-                       "build).\n");
+    std::fprintf(file,
+                 "# The windows' layout in pixels of their client areas, from ui/Layout.hpp (written by the "
+                 "build).\n");
     for (const auto& [name, value] : values)
         std::fprintf(file, "%s=%d\n", name.c_str(), value);
     return std::fclose(file) == 0;

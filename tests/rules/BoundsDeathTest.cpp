@@ -15,8 +15,8 @@ using namespace rules;
 namespace {
 
 struct OutOfRange {
-    const char* what;                  // the access, for the message of a failure
-    std::function<void()> access;      // makes it
+    const char* what;             // the access, for the message of a failure
+    std::function<void()> access; // makes it
 };
 
 TEST(OneBasedDeathTest, AnIndexOutOfRangeStopsWithTheAssertsMessage)

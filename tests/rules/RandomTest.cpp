@@ -38,8 +38,8 @@ double ChiSquare(const std::array<long, K>& counts, long total)
 // which gives P(X > 48) = 9.9e-8 for 8 degrees of freedom (nine classes) and
 // P(X > 164) = 9.7e-8 for 80 (81 classes). A bias of a few tenths of a percent
 // in one class already exceeds them at these sample sizes.
-constexpr double Bound8 = 48;   // nine classes
-constexpr double Bound80 = 164; // 81 classes
+constexpr double Bound8 = 48;     // nine classes
+constexpr double Bound80 = 164;   // 81 classes
 constexpr long PerClass = 100000; // expected draws per class of the single draws
 constexpr long PerPair = 10000;   // expected pairs per class of the successive pairs
 

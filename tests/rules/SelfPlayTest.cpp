@@ -46,7 +46,7 @@ TEST_P(SelfPlay, EveryGameEndsLegallyWithTheResultOfWhoWasStuck)
     else
         SetRandomSource([&computer](int n) { return std::uniform_int_distribution<int>(0, n - 1)(computer); });
 
-    std::array<int, 3> tally{};                          // draws, human wins, human losses
+    std::array<int, 3> tally{};                         // draws, human wins, human losses
     std::array<int, CellCount * DigitCount> openings{}; // [cell - 1][digit - 1] of the computer's first moves
     for (unsigned game = 1; game <= source.games; ++game) {
         if (!source.builtIn)

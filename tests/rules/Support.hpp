@@ -21,7 +21,10 @@ namespace test {
 // A random source that hands out a fixed list of values, then refuses.
 class ScriptedRandom {
 public:
-    explicit ScriptedRandom(std::vector<int> values) : values_(std::move(values)) {}
+    explicit ScriptedRandom(std::vector<int> values)
+        : values_(std::move(values))
+    {
+    }
 
     int operator()(int n)
     {

@@ -10,8 +10,7 @@ using test::VisibleMarks;
 namespace {
 
 // A magic square, filled in cell order: every order of filling it is legal.
-const std::vector<Move> Magic = {{1, 2}, {2, 7}, {3, 6}, {4, 9}, {5, 5},
-                                 {6, 1}, {7, 4}, {8, 3}, {9, 8}};
+const std::vector<Move> Magic = {{1, 2}, {2, 7}, {3, 6}, {4, 9}, {5, 5}, {6, 1}, {7, 4}, {8, 3}, {9, 8}};
 // Legal games that end with no move left after 5, 6, 7 and 8 placements.
 const std::vector<Move> Ends5 = {{7, 3}, {3, 5}, {1, 9}, {4, 7}, {9, 2}};
 const std::vector<Move> Ends6 = {{3, 2}, {6, 3}, {5, 9}, {7, 6}, {8, 4}, {1, 8}};
@@ -20,10 +19,10 @@ const std::vector<Move> Ends8 = {{6, 8}, {2, 2}, {3, 6}, {8, 9}, {5, 1}, {1, 4},
 
 struct GameCase {
     const char* name;
-    bool humanFirst;          // the check box at New Game
-    std::vector<Move> moves;  // all moves, opener first; the computer's are scripted
-    std::string_view result;  // the result field at the end
-    int markCell;             // the cell whose "+" is shown at the end, 0 for none
+    bool humanFirst;         // the check box at New Game
+    std::vector<Move> moves; // all moves, opener first; the computer's are scripted
+    std::string_view result; // the result field at the end
+    int markCell;            // the cell whose "+" is shown at the end, 0 for none
 };
 
 const std::vector<GameCase> Games = {

@@ -78,10 +78,10 @@ constexpr std::uint32_t MaxCode = 999999999;
 class Walk {
 public:
     std::vector<bool> seen = std::vector<bool>(MaxCode + 1); // [code]: the position was reached
-    std::array<long, 10> reachedByFilled{1};      // positions reached, by filled cells; [0] the empty square
-    std::array<long, 10> terminalByFilled{};      // positions with no move left, by filled cells
-    long placements = 0;                          // placements made and checked
-    long failures = 0;                            // placements whose state broke the rule
+    std::array<long, 10> reachedByFilled{1};                 // positions reached, by filled cells; [0] the empty square
+    std::array<long, 10> terminalByFilled{};                 // positions with no move left, by filled cells
+    long placements = 0;                                     // placements made and checked
+    long failures = 0;                                       // placements whose state broke the rule
 
     void From(const Board& board, int filled)
     {
@@ -149,7 +149,7 @@ private:
         ok &= UsedDigits.count() == static_cast<std::size_t>(filled);
         ok &= Panels[LineSumPanel].Caption == SumTexts[static_cast<std::size_t>(sum)];
         // The human opened: an odd count means the human moved last and the computer has no move.
-        const std::string_view result = !anyMove ? filled == 9 ? "Ничья"
+        const std::string_view result = !anyMove ? filled == 9       ? "Ничья"
                                                    : filled % 2 == 1 ? "Вы выиграли"
                                                                      : "Вы проиграли"
                                                  : "?";

@@ -173,7 +173,9 @@ private slots:
         QCOMPARE(form->grab().toImage(), before); // not greyed, nothing changed
 
         QWindow* window = form->windowHandle();
-        const auto click = [window](QWidget* w) { QTest::mouseClick(window, Qt::LeftButton, {}, test::CentreInWindow(w)); };
+        const auto click = [window](QWidget* w) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, test::CentreInWindow(w));
+        };
         click(form->Button(rules::ButtonNumber(1, 2)));
         click(form->Button82);
         click(form->CheckBox1);

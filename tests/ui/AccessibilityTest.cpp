@@ -36,12 +36,12 @@ private slots:
             QWidget* widget;
             QAccessible::Role role;
         } controls[] = {
-            {form->Button82, QAccessible::Button},      {form->Button83, QAccessible::Button},
-            {form->CheckBox1, QAccessible::CheckBox},   {form->SpeedButton1, QAccessible::Button},
-            {form->Panel10, QAccessible::StaticText},   {form->Panel11, QAccessible::StaticText},
-            {form->Label1, QAccessible::StaticText},    {form->Label2, QAccessible::StaticText},
-            {about->Button1, QAccessible::Button},      {about->Memo1, QAccessible::EditableText},
-            {about->Label1, QAccessible::StaticText},   {about->Label2, QAccessible::Link},
+            {form->Button82, QAccessible::Button},    {form->Button83, QAccessible::Button},
+            {form->CheckBox1, QAccessible::CheckBox}, {form->SpeedButton1, QAccessible::Button},
+            {form->Panel10, QAccessible::StaticText}, {form->Panel11, QAccessible::StaticText},
+            {form->Label1, QAccessible::StaticText},  {form->Label2, QAccessible::StaticText},
+            {about->Button1, QAccessible::Button},    {about->Memo1, QAccessible::EditableText},
+            {about->Label1, QAccessible::StaticText}, {about->Label2, QAccessible::Link},
             {about->Label3, QAccessible::Link},
         };
         for (const auto& [widget, role] : controls) {
@@ -63,7 +63,9 @@ private slots:
             const QString name = NameOf(form->Button(n));
             QCOMPARE(RoleOf(form->Button(n)), QAccessible::Button);
             QCOMPARE(name, QStringLiteral("%1, ряд %2, столбец %3")
-                               .arg(rules::ButtonDigit(n)).arg(rules::RowOf(c)).arg(rules::ColOf(c)));
+                               .arg(rules::ButtonDigit(n))
+                               .arg(rules::RowOf(c))
+                               .arg(rules::ColOf(c)));
             names.insert(name);
         }
         QCOMPARE(names.size(), 81u);
@@ -78,8 +80,7 @@ private slots:
         test::ScriptComputer({{3, 5}, {4, 7}});
         QTest::mouseClick(form->Button(rules::ButtonNumber(7, 3)), Qt::LeftButton);
         QCOMPARE(NameOf(form->CellPanel(7)), QStringLiteral("Клетка, ряд 3, столбец 1, 3"));
-        QCOMPARE(NameOf(form->CellPanel(3)),
-                 QStringLiteral("Клетка, ряд 1, столбец 3, 5, последний ход компьютера"));
+        QCOMPARE(NameOf(form->CellPanel(3)), QStringLiteral("Клетка, ряд 1, столбец 3, 5, последний ход компьютера"));
 
         QTest::mouseClick(form->Button(rules::ButtonNumber(1, 9)), Qt::LeftButton);
         QCOMPARE(NameOf(form->CellPanel(3)), QStringLiteral("Клетка, ряд 1, столбец 3, 5"));

@@ -35,8 +35,8 @@ QString Describe(const QColor& colour)
 
 // Reads the ink within RECT on FACE, prints it, and checks that it reaches RATIO in at least
 // MINIMUM pixels. Returns the reading.
-test::InkReading CheckInk(const QString& what, const QImage& shot, const QRect& rect, const QColor& face,
-                          double ratio, int minimum)
+test::InkReading CheckInk(const QString& what, const QImage& shot, const QRect& rect, const QColor& face, double ratio,
+                          int minimum)
 {
     const test::InkReading ink = test::ReadInk(shot, rect, face, ratio);
     const QString reading = QStringLiteral("%1: ink %2 on %3, %4 : 1, %5 pixels reach %6 : 1")
@@ -72,19 +72,22 @@ bool DrawnIn(const QColor& ink, const QColor& face, const QColor& wanted)
 
 // "?" and "+": white wherever white stands out 3 : 1 from the face under them, else the
 // theme's own text colour. SET is the colour the control was given to draw them with.
-void CheckMark(const QString& what, const QImage& shot, const QRect& rect, const QColor& face,
-               const QColor& themeText, const QColor& set, int minimum)
+void CheckMark(const QString& what, const QImage& shot, const QRect& rect, const QColor& face, const QColor& themeText,
+               const QColor& set, int minimum)
 {
     const test::InkReading ink = CheckInk(what, shot, rect, face, MarkRatio, minimum);
     const bool white = test::Contrast(Qt::white, face) >= MarkRatio;
     const QColor wanted = white ? QColor(Qt::white) : themeText;
     const QString rule = white ? QStringLiteral("white, which stands out from this face")
                                : QStringLiteral("the theme's text colour");
-    QVERIFY2(DrawnIn(ink.ink, face, wanted),
-             qPrintable(QStringLiteral("%1 is drawn %2, wanted %3 (%4)").arg(what, Describe(ink.ink), Describe(wanted), rule)));
+    QVERIFY2(
+        DrawnIn(ink.ink, face, wanted),
+        qPrintable(
+            QStringLiteral("%1 is drawn %2, wanted %3 (%4)").arg(what, Describe(ink.ink), Describe(wanted), rule)));
     // A light theme text and white look alike on a dark face: the colour given tells them apart.
-    QVERIFY2(set == wanted, qPrintable(QStringLiteral("%1 is given %2, wanted %3 (%4)")
-                                           .arg(what, Describe(set), Describe(wanted), rule)));
+    QVERIFY2(
+        set == wanted,
+        qPrintable(QStringLiteral("%1 is given %2, wanted %3 (%4)").arg(what, Describe(set), Describe(wanted), rule)));
 }
 
 } // namespace
@@ -147,8 +150,7 @@ private slots:
     void theThemeIsTheOneAsked()
     {
         const QString wanted = qEnvironmentVariable("THEME_FACE");
-        QVERIFY2(wanted == QLatin1String("light") || wanted == QLatin1String("dark"),
-                 "THEME_FACE is light or dark");
+        QVERIFY2(wanted == QLatin1String("light") || wanted == QLatin1String("dark"), "THEME_FACE is light or dark");
         const QImage shot = form->grab().toImage();
         const QColor face = test::Commonest(shot, shot.rect());
         qInfo("style %s, face %s", qPrintable(QApplication::style()->name()), qPrintable(Describe(face)));

@@ -47,9 +47,9 @@ private slots:
         QCOMPARE(picture.size(), QSize(qRound(364 * scale), qRound(292 * scale)));
         if (scale == 2.0)
             QCOMPARE(picture.size(), QSize(728, 584));
-        const QList<QWidget*> controls = {form->Button(1), form->Button(41), form->Button(81), form->Button82,
-                                          form->Button83, form->Panel11, form->Panel10, form->CheckBox1,
-                                          form->SpeedButton1};
+        const QList<QWidget*> controls = {form->Button(1), form->Button(41), form->Button(81),
+                                          form->Button82,  form->Button83,   form->Panel11,
+                                          form->Panel10,   form->CheckBox1,  form->SpeedButton1};
         for (QWidget* control : controls)
             QVERIFY2(DrawnInPlace(picture, control, scale), qPrintable(control->objectName()));
     }

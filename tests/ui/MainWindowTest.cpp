@@ -125,7 +125,8 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QCOMPARE(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
         QVERIFY(!form->SpeedButton1->autoRaise());
-        QCOMPARE(form->SpeedButton1->palette().color(QPalette::ButtonText), form->palette().color(QPalette::ButtonText));
+        QCOMPARE(form->SpeedButton1->palette().color(QPalette::ButtonText),
+                 form->palette().color(QPalette::ButtonText));
     }
 
     void tabOrder()

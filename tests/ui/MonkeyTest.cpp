@@ -93,7 +93,10 @@ private slots:
             };
 
             switch (below(12)) {
-            case 0: case 1: case 2: case 3: { // a click anywhere, mostly the left button
+            case 0:
+            case 1:
+            case 2:
+            case 3: { // a click anywhere, mostly the left button
                 const QSize size = target == form->windowHandle() ? form->size() : about->size();
                 const Qt::MouseButton button = below(8) == 0 ? Qt::RightButton : Qt::LeftButton;
                 // The memo's context menu runs a loop of its own until it closes:
@@ -106,13 +109,27 @@ private slots:
                 QTest::mouseClick(target, button, {}, QPoint(below(size.width()), below(size.height())));
                 break;
             }
-            case 4: QTest::keyClick(target, below(4) == 0 ? Qt::Key_Backtab : Qt::Key_Tab); break;
-            case 5: QTest::keyClick(target, Qt::Key_Space); break;
-            case 6: QTest::keyClick(target, below(2) ? Qt::Key_Return : Qt::Key_Escape); break;
-            case 7: clickOn(form->CheckBox1); break;
-            case 8: clickOn(below(8) == 0 ? static_cast<QWidget*>(form->Button82) : form->Button(1 + below(81))); break;
-            case 9: clickOn(form->SpeedButton1); break;
-            case 10: clickOn(about->isVisible() ? static_cast<QWidget*>(about->Button1) : form->Button82); break;
+            case 4:
+                QTest::keyClick(target, below(4) == 0 ? Qt::Key_Backtab : Qt::Key_Tab);
+                break;
+            case 5:
+                QTest::keyClick(target, Qt::Key_Space);
+                break;
+            case 6:
+                QTest::keyClick(target, below(2) ? Qt::Key_Return : Qt::Key_Escape);
+                break;
+            case 7:
+                clickOn(form->CheckBox1);
+                break;
+            case 8:
+                clickOn(below(8) == 0 ? static_cast<QWidget*>(form->Button82) : form->Button(1 + below(81)));
+                break;
+            case 9:
+                clickOn(form->SpeedButton1);
+                break;
+            case 10:
+                clickOn(about->isVisible() ? static_cast<QWidget*>(about->Button1) : form->Button82);
+                break;
             case 11: // a close request from the desktop, to either window
                 if (about->isVisible() && below(2))
                     about->close();
@@ -125,7 +142,8 @@ private slots:
                 // The program would end here: both windows must be gone; start afresh.
                 if (about->isVisible())
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2: the About window outlived the main one")
-                                         .arg(seed).arg(event)));
+                                         .arg(seed)
+                                         .arg(event)));
                 windows = std::make_unique<test::Windows>();
                 ++restarts;
                 continue;

@@ -49,7 +49,10 @@ inline ColourTest DarkerThan(const QColor& reference, int margin = 8)
 }
 
 // Text ink: near black.
-inline ColourTest Ink() { return [](const QColor& c) { return c.lightness() < 90; }; }
+inline ColourTest Ink()
+{
+    return [](const QColor& c) { return c.lightness() < 90; };
+}
 
 // Greyed text: clearly darker than the button face, clearly lighter than ink.
 inline ColourTest Greyed(const QColor& face)

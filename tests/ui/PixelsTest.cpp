@@ -23,10 +23,7 @@ struct PixelRow {
 constexpr int Any = 1 << 30;
 
 // A widget's rectangle in its window's coordinates.
-QRect InWindow(const QWidget* widget)
-{
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
+QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
 void CheckRows(const QImage& shot, const std::vector<PixelRow>& rows)
 {
@@ -159,8 +156,9 @@ private slots:
         bold.setBold(true);
         const int thin = InkOf(QStringLiteral("5"), regular, form->CellPanel(5)->size());
         const int thick = InkOf(QStringLiteral("5"), bold, form->CellPanel(5)->size());
-        QVERIFY2(ink * 2 > thin + thick,
-                 qPrintable(QStringLiteral("the 5 has %1 dark pixels: regular %2, bold %3").arg(ink).arg(thin).arg(thick)));
+        QVERIFY2(
+            ink * 2 > thin + thick,
+            qPrintable(QStringLiteral("the 5 has %1 dark pixels: regular %2, bold %3").arg(ink).arg(thin).arg(thick)));
     }
 
     void theAboutWindowsLinksAndMemo()

@@ -25,7 +25,11 @@ struct ShowCounter : QObject {
     int Shown = 0;
     int FocusInsBeforeShown = -1;
     int FocusIns = 0;
-    explicit ShowCounter(QWidget* watched) : Watched(watched) { qApp->installEventFilter(this); }
+    explicit ShowCounter(QWidget* watched)
+        : Watched(watched)
+    {
+        qApp->installEventFilter(this);
+    }
     ~ShowCounter() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -43,7 +47,11 @@ struct ShowCounter : QObject {
 struct Warnings {
     static inline QStringList Seen;
     QtMessageHandler Previous;
-    Warnings() : Previous(qInstallMessageHandler(&Warnings::Note)) { Seen.clear(); }
+    Warnings()
+        : Previous(qInstallMessageHandler(&Warnings::Note))
+    {
+        Seen.clear();
+    }
     ~Warnings() { qInstallMessageHandler(Previous); }
     static void Note(QtMsgType type, const QMessageLogContext&, const QString& text)
     {
@@ -70,9 +78,14 @@ class ScreenReaderTest : public test::WindowsTest {
 
     // The eight lines in the words the announcements name them with, in line order.
     static inline const QString LineWords[] = {
-        QStringLiteral("по ряду 1"),    QStringLiteral("по ряду 2"),    QStringLiteral("по ряду 3"),
-        QStringLiteral("по столбцу 1"), QStringLiteral("по столбцу 2"), QStringLiteral("по столбцу 3"),
-        QStringLiteral("по диагонали из левого верхнего угла"), QStringLiteral("по диагонали из правого верхнего угла"),
+        QStringLiteral("по ряду 1"),
+        QStringLiteral("по ряду 2"),
+        QStringLiteral("по ряду 3"),
+        QStringLiteral("по столбцу 1"),
+        QStringLiteral("по столбцу 2"),
+        QStringLiteral("по столбцу 3"),
+        QStringLiteral("по диагонали из левого верхнего угла"),
+        QStringLiteral("по диагонали из правого верхнего угла"),
     };
     // The line an announcement names after "Сумма N", or -1.
     static int SaidLine(const QString& said)
@@ -116,7 +129,8 @@ private slots:
             const char* said;
         } presses[] = {
             {7, 3, "Вы поставили 3 в ряд 3, столбец 1. Компьютер поставил 5 в ряд 1, столбец 3."},
-            {1, 9, "Вы поставили 9 в ряд 1, столбец 1. Компьютер поставил 7 в ряд 2, столбец 1. Сумма 19 по столбцу 1."},
+            {1, 9,
+             "Вы поставили 9 в ряд 1, столбец 1. Компьютер поставил 7 в ряд 2, столбец 1. Сумма 19 по столбцу 1."},
             {9, 2, "Вы поставили 2 в ряд 3, столбец 3. Вы выиграли."},
         };
         int count = 0;
@@ -240,13 +254,18 @@ private slots:
                 QTest::mouseClick(form->Button(n), Qt::LeftButton);
 
                 const QString said = Said();
-                QString mine = QStringLiteral("Вы поставили %1 в ряд %2, столбец %3.").arg(d).arg(rules::RowOf(c)).arg(rules::ColOf(c));
+                QString mine = QStringLiteral("Вы поставили %1 в ряд %2, столбец %3.")
+                                   .arg(d)
+                                   .arg(rules::RowOf(c))
+                                   .arg(rules::ColOf(c));
                 QString reply;
                 int replyCell = 0;
                 for (int m = 1; m <= rules::CellCount; ++m) {
                     if (form->MoveMark(rules::RowOf(m), rules::ColOf(m))->isVisible()) {
                         reply = QStringLiteral(" Компьютер поставил %1 в ряд %2, столбец %3.")
-                                    .arg(form->CellPanel(m)->text()).arg(rules::RowOf(m)).arg(rules::ColOf(m));
+                                    .arg(form->CellPanel(m)->text())
+                                    .arg(rules::RowOf(m))
+                                    .arg(rules::ColOf(m));
                         replyCell = m;
                     }
                 }
@@ -313,16 +332,23 @@ private slots:
                     onNewGame += QApplication::focusWidget() == form->Button82;
                     if (misplaced.isEmpty())
                         misplaced = QStringLiteral("game %1: after Button%2 the focus is on %3, not Button%4")
-                                        .arg(game).arg(n).arg(QApplication::focusWidget()->objectName()).arg(next);
+                                        .arg(game)
+                                        .arg(n)
+                                        .arg(QApplication::focusWidget()->objectName())
+                                        .arg(next);
                     ++misplacedCount;
                 }
             }
         }
         QVERIFY(moves > 600);
         QVERIFY(wrapped > 0);
-        QVERIFY2(misplacedCount == 0, qPrintable(QStringLiteral("%1 of %2 moves left the focus elsewhere, %3 on New Game; "
-                                                                "the first: %4")
-                                                     .arg(misplacedCount).arg(moves).arg(onNewGame).arg(misplaced)));
+        QVERIFY2(misplacedCount == 0,
+                 qPrintable(QStringLiteral("%1 of %2 moves left the focus elsewhere, %3 on New Game; "
+                                           "the first: %4")
+                                .arg(misplacedCount)
+                                .arg(moves)
+                                .arg(onNewGame)
+                                .arg(misplaced)));
     }
 
     void windowsAndControlsHaveTheirRoles()
@@ -332,8 +358,10 @@ private slots:
             QObject* object;
             QAccessible::Role role;
         } expected[] = {
-            {form, QAccessible::Window},          {about, QAccessible::Dialog},
-            {about->Label2, QAccessible::Link},   {about->Label3, QAccessible::Link},
+            {form, QAccessible::Window},
+            {about, QAccessible::Dialog},
+            {about->Label2, QAccessible::Link},
+            {about->Label3, QAccessible::Link},
             {form->Announcements, QAccessible::Notification},
             {form->BoardSummary, QAccessible::StatusBar},
             {about->Memo1, QAccessible::EditableText},

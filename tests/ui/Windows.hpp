@@ -43,10 +43,10 @@ struct Windows {
 // The computer's draws for a list of (cell, digit) moves, one hitting draw each.
 // Past the list it goes on counting, so a stray move still ends, and says so.
 struct ScriptedComputer {
-    std::vector<int> Draws;  // the cell and digit draws, in order
-    std::size_t Next = 0;    // index of the next draw
-    bool Strayed = false;    // the computer drew more than the script holds
-    int Extra = 0;           // the counter that serves draws past the script
+    std::vector<int> Draws; // the cell and digit draws, in order
+    std::size_t Next = 0;   // index of the next draw
+    bool Strayed = false;   // the computer drew more than the script holds
+    int Extra = 0;          // the counter that serves draws past the script
 
     bool Done() const { return Next == Draws.size() && !Strayed; }
 };
@@ -104,10 +104,7 @@ inline bool MirrorsRules(const TForm1& form, QString* why)
 }
 
 // The centre of a child widget in its window's coordinates.
-inline QPoint CentreInWindow(const QWidget* widget)
-{
-    return widget->mapTo(widget->window(), widget->rect().center());
-}
+inline QPoint CentreInWindow(const QWidget* widget) { return widget->mapTo(widget->window(), widget->rect().center()); }
 
 // The family a font resolves to here: Verdana where installed, else DejaVu Sans.
 inline bool IsVerdanaOrFallback(const QFont& font)
@@ -142,8 +139,8 @@ private slots:
 
 } // namespace test
 
-#define QVERIFY_MIRRORS(form)                                                   \
-    do {                                                                        \
-        QString why_;                                                           \
+#define QVERIFY_MIRRORS(form)                                                                    \
+    do {                                                                                         \
+        QString why_;                                                                            \
         QVERIFY2(test::MirrorsRules(form, &why_), qPrintable(why_ + " differs from the rules")); \
     } while (false)

@@ -387,7 +387,7 @@ void LeaveMaximised(const QWindow* window)
     const xcb_intern_atom_cookie_t stateAsked = AskAtom(c, "_NET_WM_STATE");
     const xcb_intern_atom_cookie_t horizontalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
     const xcb_intern_atom_cookie_t verticalAsked = AskAtom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
-    // The message as the window manager's specification lays it out: remove, the two
+    // The message as the EWMH lays it out for _NET_WM_STATE: remove, the two
     // states, and a request from an application.
     constexpr std::uint32_t Remove = 0;
     constexpr std::uint32_t FromApplication = 1;

@@ -244,6 +244,10 @@ alive() {
   kill -0 "$GAME_PID" 2>/dev/null && ! grep -q -E 'protocol error|Wayland connection broke|error [0-9]+: ' "$GAME_LOG"
 }
 
+# How soon a close must end the game, in seconds: one; the sanitizers' build sets more, as
+# LeakSanitizer scans the heap at the end, with full stacks for every allocation.
+ENDS_WITHIN=${ENDS_WITHIN:-1}
+
 # end_within SECONDS: waits for the game to end; STATUS is its exit status, or "running" (then
 # it is killed), and SECONDS_TAKEN the time it took since ASKED (an EPOCHREALTIME set when the
 # game was asked to end), or since the call.

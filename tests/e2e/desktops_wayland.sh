@@ -64,10 +64,10 @@ click_close_box() {
   ASKED=$EPOCHREALTIME
   xdotool click 1
 }
-ended() { # ended HOW: the game ended within a second of being asked, with status 0
+ended() { # ended HOW: the game ended within ENDS_WITHIN seconds of being asked, with status 0
   end_within 5
-  check "$where: $1 ends the game within a second with status 0 ($STATUS, ${SECONDS_TAKEN} s)" \
-    awk -v s="$STATUS" -v t="$SECONDS_TAKEN" 'BEGIN { exit !(s == "0" && t <= 1) }'
+  check "$where: $1 ends the game within $ENDS_WITHIN s with status 0 ($STATUS, ${SECONDS_TAKEN} s)" \
+    awk -v s="$STATUS" -v t="$SECONDS_TAKEN" -v most="$ENDS_WITHIN" 'BEGIN { exit !(s == "0" && t <= most) }'
 }
 
 case $PART in

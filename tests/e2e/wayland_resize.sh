@@ -125,8 +125,8 @@ if alive; then
   ASKED=$EPOCHREALTIME
   xdotool key space
   end_within 5
-  check "$COMPOSITOR: and Space on it ends the game within a second with status 0 ($STATUS, $SECONDS_TAKEN s)" \
-    awk -v s="$STATUS" -v t="$SECONDS_TAKEN" 'BEGIN { exit !(s == "0" && t <= 1) }'
+  check "$COMPOSITOR: and Space on it ends the game within $ENDS_WITHIN s with status 0 ($STATUS, $SECONDS_TAKEN s)" \
+    awk -v s="$STATUS" -v t="$SECONDS_TAKEN" -v most="$ENDS_WITHIN" 'BEGIN { exit !(s == "0" && t <= most) }'
 fi
 if [[ $failed -ne 0 ]]; then
   grep -v '^\[' "$GAME_LOG" | tail -n 20

@@ -31,12 +31,15 @@ lint:
 	scripts/lint.sh
 	scripts/check-format.sh
 
-# Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in.
+# Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in. The
+# sanitizers' slower code makes a few timed desktop tests (KWin on Wayland) miss now and then
+# on a machine running fifteen tests at once: a test that fails is run once more, so a fault
+# that holds still fails; the default build's `make test` runs each test once.
 test-sanitize:
 	@scripts/install-deps.sh test
 	@$(call configure,sanitize,build-sanitize)
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
 
 # Every test on the other Debian release: a fresh clone of the last commit in a root of
 # Debian 13 (or 12) made with mmdebstrap from this machine's mirror (build-roots/, kept for

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -33,7 +34,7 @@ constexpr QPoint AnnouncerAt(200, 280);
 constexpr QPoint BoardSummaryAt(202, 280);
 
 // A panel with a raised one-pixel bevel and its caption centred.
-QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QFont& font, const QString& name)
+QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QString& name)
 {
     auto* panel = new QLabel(parent);
     panel->setObjectName(name);
@@ -41,29 +42,26 @@ QLabel* MakePanel(QWidget* parent, const QRect& geometry, const QFont& font, con
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(font);
     panel->setBackgroundRole(QPalette::Button);
     panel->setAutoFillBackground(true);
     return panel;
 }
 
-// A heading that sizes itself to its text.
+// A heading, sized to its text once it has its font: until then no width, which also keeps Qt
+// from sizing it to its text in the fallback font as it is first shown.
 QLabel* MakeHeading(QWidget* parent, int left, int top, const QString& text, const QString& name)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(look::Verdana(look::SmallTextPx));
-    label->setGeometry(left, top, label->sizeHint().width(), layout::HeadingHeight);
+    label->setGeometry(left, top, 0, layout::HeadingHeight);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& text, const QFont& font,
-                        const QString& name)
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& text, const QString& name)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    button->setFont(font);
     return button;
 }
 
@@ -119,24 +117,20 @@ void TForm1::SetUpWindow()
     setWindowIcon(look::AppIcon(devicePixelRatioF()));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(look::MsSansSerif(look::SmallTextPx));
 }
 
 // The cells, each with its "+" mark, then its pad of nine digits.
 void TForm1::MakeBoard()
 {
-    const QFont digitFont = look::Verdana(look::LargeTextPx, true);
-    const QFont markFont = look::Verdana(look::LargeTextPx);
     for (int c = 1; c <= rules::CellCount; ++c) {
         const int left = layout::CellPitch * (rules::ColOf(c) - 1);
         const int top = layout::CellPitch * (rules::RowOf(c) - 1);
-        CellPanels[c] = MakePanel(this, QRect(left, top, layout::CellSize, layout::CellSize), digitFont,
+        CellPanels[c] = MakePanel(this, QRect(left, top, layout::CellSize, layout::CellSize),
                                   QStringLiteral("Panel%1").arg(c));
 
         auto* mark = new QLabel(QStringLiteral("+"), CellPanels[c]);
         mark->setObjectName(QStringLiteral("Label%1").arg(c + FirstMarkLabel - 1));
         mark->setGeometry(layout::Mark.To<QRect>());
-        mark->setFont(markFont);
         // Centred, so that a "+" a little wider than Verdana's keeps both of its arms.
         mark->setAlignment(Qt::AlignCenter);
         mark->setBackgroundRole(QPalette::Button);
@@ -152,8 +146,7 @@ void TForm1::MakeBoard()
                             top + layout::PadInset + layout::KeyPitch * ((d - 1) / 3), layout::KeySize,
                             layout::KeySize);
             const int number = rules::ButtonNumber(c, d);
-            QPushButton* button = MakeButton(this, key, QString::number(d), digitFont,
-                                             QStringLiteral("Button%1").arg(number));
+            QPushButton* button = MakeButton(this, key, QString::number(d), QStringLiteral("Button%1").arg(number));
             button->setAccessibleName(QString::number(d) + QStringLiteral(", ") + Place(c));
             DigitButtonControls[c][d] = button;
         }
@@ -166,32 +159,28 @@ void TForm1::MakeBoard()
 // "New Game" and "Exit" on top, the line sum and the result below them.
 void TForm1::MakeSideColumn()
 {
-    const QFont sideFont = look::Verdana(look::SmallTextPx);
-    Button82 = MakeButton(this, layout::NewGameButton.To<QRect>(), QStringLiteral("New Game"), sideFont,
+    Button82 = MakeButton(this, layout::NewGameButton.To<QRect>(), QStringLiteral("New Game"),
                           QStringLiteral("Button82"));
     Button82->setAccessibleName(QStringLiteral("New Game, новая игра"));
-    Button83 = MakeButton(this, layout::ExitButton.To<QRect>(), QStringLiteral("Exit"), sideFont,
-                          QStringLiteral("Button83"));
+    Button83 = MakeButton(this, layout::ExitButton.To<QRect>(), QStringLiteral("Exit"), QStringLiteral("Button83"));
     Button83->setAccessibleName(QStringLiteral("Exit, выход"));
 
     Label2 = MakeHeading(this, layout::SideLeft, layout::SumHeadingTop, QStringLiteral("Сумма:"),
                          QStringLiteral("Label2"));
     Label2->setAccessibleName(QStringLiteral("Сумма"));
-    Panel11 = MakePanel(this, layout::SumPanel.To<QRect>(), sideFont, QStringLiteral("Panel11"));
+    Panel11 = MakePanel(this, layout::SumPanel.To<QRect>(), QStringLiteral("Panel11"));
     Label1 = MakeHeading(this, layout::SideLeft, layout::ResultHeadingTop, QStringLiteral("Результат:"),
                          QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("Результат"));
-    Panel10 = MakePanel(this, layout::ResultPanel.To<QRect>(), sideFont, QStringLiteral("Panel10"));
+    Panel10 = MakePanel(this, layout::ResultPanel.To<QRect>(), QStringLiteral("Panel10"));
 }
 
 // The check box and "?" below the board, and between them the controls a screen reader reads.
 void TForm1::MakeBottomRow()
 {
-    const QFont sideFont = look::Verdana(look::SmallTextPx);
     CheckBox1 = new QCheckBox(QStringLiteral("Вы делаете первый ход"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(layout::FirstMoveBox.To<QRect>());
-    CheckBox1->setFont(sideFont);
     CheckBox1->setChecked(rules::FirstMoveBoxTickedAtStart);
     CheckBox1->setAccessibleDescription(QStringLiteral("Кто начинает следующую игру"));
 
@@ -199,7 +188,6 @@ void TForm1::MakeBottomRow()
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
     SpeedButton1->setGeometry(layout::HelpButton.To<QRect>());
-    SpeedButton1->setFont(sideFont);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAccessibleName(QStringLiteral("О программе"));
     SpeedButton1->setToolTip(QStringLiteral("О программе"));
@@ -233,6 +221,28 @@ void TForm1::Wire()
     connect(Input, &InputBlock::ActivatedWhileBlocked, this, &TForm1::ActivatedWhileBlocked);
 }
 
+// The window's font, the board's in bold for the digits and regular for the marks, the side
+// controls' smaller one; then the headings sized to their text.
+void TForm1::ChooseFonts()
+{
+    setFont(look::MsSansSerif(look::SmallTextPx));
+    const QFont digitFont = look::Verdana(look::LargeTextPx, true);
+    const QFont markFont = look::Verdana(look::LargeTextPx);
+    for (int c = 1; c <= rules::CellCount; ++c) {
+        CellPanels[c]->setFont(digitFont);
+        MoveMarkControls[rules::RowOf(c)][rules::ColOf(c)]->setFont(markFont);
+        for (int d = 1; d <= rules::DigitCount; ++d)
+            DigitButtonControls[c][d]->setFont(digitFont);
+    }
+    const QFont sideFont = look::Verdana(look::SmallTextPx);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button82, Button83, Label2, Panel11, Label1, Panel10, CheckBox1, SpeedButton1})
+        control->setFont(sideFont);
+    for (QLabel* heading : {Label2, Label1})
+        heading->resize(heading->sizeHint().width(), layout::HeadingHeight);
+    FontsChosen = true;
+}
+
 // White on the button face where white stands out from it (a dark theme), else the theme's
 // own text colour there: a white "+" or "?" on a light face cannot be seen.
 void TForm1::ColourMarks()
@@ -256,6 +266,17 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange && SpeedButton1)
         ColourMarks();
     QWidget::changeEvent(event);
+}
+
+void TForm1::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // The fonts come once the window is mapped, before its first picture, which the event
+    // loop paints: loading the font database and the first face (some 3 ms) would only hold
+    // the map back, as a window that measures no text before it is shown loads them in its
+    // first paint.
+    if (visible && !FontsChosen)
+        ChooseFonts();
 }
 
 void TForm1::showEvent(QShowEvent* event)

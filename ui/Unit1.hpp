@@ -48,6 +48,9 @@ public:
     void Button83Click();                       // "Exit"
     void SpeedButton1Click();                   // "?"
 
+    // On the first show, once the window is mapped: the controls get their fonts.
+    void setVisible(bool visible) override;
+
     QPushButton* Button82 = nullptr;     // "New Game"
     QPushButton* Button83 = nullptr;     // "Exit"
     QCheckBox* CheckBox1 = nullptr;      // ticked: the human opens the next game
@@ -88,6 +91,8 @@ private:
     void MakeSideColumn();
     void MakeBottomRow();
     void Wire();
+    // On the way to the screen, once: the controls' fonts, and the headings' sizes that follow them.
+    void ChooseFonts();
 
     // The phases of showing the rules' state: the digit buttons, the cells with their marks,
     // the line-sum and result fields.
@@ -107,6 +112,7 @@ private:
     // [cell]: Panel1 .. Panel9, the cell panels showing the placed digits.
     rules::OneBased<QLabel*, rules::CellCount> CellPanels{};
 
+    bool FontsChosen = false;         // whether ChooseFonts has given the controls their fonts
     InputBlock* Input = nullptr;      // takes the window's input away while the About window is shown
     narration::Exchange LastExchange; // what the last press or new game was announced with
 };

@@ -79,13 +79,15 @@ TForm2::TForm2(QWidget* parent)
     setWindowIcon(QIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(look::Verdana(look::SmallTextPx));
 }
 
 void TForm2::MakeControls()
 {
     if (Button1)
         return;
+    // The window's font with its controls, so that the font database loads no earlier than
+    // the first window that shows text.
+    setFont(look::Verdana(look::SmallTextPx));
     MakeAuthorLines();
     MakeOkButton();
     MakeRulesMemo();

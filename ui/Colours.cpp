@@ -4,19 +4,28 @@
 #include <QColor>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr double TextContrast = 4.5; // what text needs to be read (WCAG AA)
 constexpr double MarkContrast = 3.0; // what a mark or a large glyph needs to be seen
+constexpr int ChannelValues = 256;   // an 8-bit channel's
 
-// WCAG 2's linear light of an 8-bit sRGB channel value.
-double LinearLight(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+// WCAG 2's linear light of each 8-bit sRGB channel value, worked out by the compiler (GCC
+// evaluates std::pow in a constant expression), so that the start reaches into no maths
+// library's code and tables for it.
+constexpr std::array<double, ChannelValues> LinearLights = [] {
+    std::array<double, ChannelValues> light{};
+    for (int value = 0; value < ChannelValues; ++value) {
+        const double c = value / 255.0;
+        light[static_cast<std::size_t>(value)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return light;
+}();
+
+double LinearLight(int value) { return LinearLights[static_cast<std::size_t>(value)]; }
 
 // WCAG 2's relative luminance of a colour: 0 for black, 1 for white.
 double Luminance(const QColor& colour)

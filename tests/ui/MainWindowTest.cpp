@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <functional>
+
 using test::ScriptComputer;
 
 class MainWindowTest : public test::WindowsTest {
@@ -88,6 +90,47 @@ private slots:
         QCOMPARE(widget->font().pixelSize(), pixelSize);
         QCOMPARE(widget->font().bold(), bold);
         QVERIFY2(test::IsVerdanaOrFallback(widget->font()), qPrintable(QFontInfo(widget->font()).family()));
+    }
+
+    void firstPictureInTheControlsFonts()
+    {
+        // As the program starts, a fresh window shown: what its first picture draws is already
+        // every control in its own font, the headings sized to their text in it.
+        struct Look {
+            QFont Font;
+            QRect Geometry;
+            bool operator==(const Look& other) const { return Font == other.Font && Geometry == other.Geometry; }
+        };
+        TForm1 fresh;
+        const QList<QWidget*> controls = fresh.findChildren<QWidget*>();
+        QList<Look> atFirstPaint;
+        struct FirstPaint : QObject {
+            std::function<void()> Seen;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && Seen) {
+                    Seen();
+                    Seen = nullptr;
+                }
+                return false;
+            }
+        } firstPaint;
+        firstPaint.Seen = [&] {
+            for (QWidget* control : controls)
+                atFirstPaint << Look{control->font(), control->geometry()};
+        };
+        fresh.installEventFilter(&firstPaint);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QTRY_COMPARE(atFirstPaint.size(), controls.size());
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QWidget* control = controls[i];
+            QVERIFY2(atFirstPaint[i] == (Look{control->font(), control->geometry()}),
+                     qPrintable(control->objectName()));
+        }
+        QCOMPARE(fresh.Label1->width(), fresh.Label1->sizeHint().width());
+        QCOMPARE(fresh.Button(1)->font().pixelSize(), 13);
+        QVERIFY(fresh.Button(1)->font().bold());
     }
 
     void board()

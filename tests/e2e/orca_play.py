@@ -248,16 +248,20 @@ def focus_words(acc):
     return words(name(acc))
 
 
-def key_then_focus(key, what):
+def key_then_focus(key, what, lands=None):
     """Presses KEY and checks that the name of the control the focus lands on is said, and
-    for a digit its own digit and cell (from where the button stands)."""
+    for a digit its own digit and cell (from where the button stands). The focus lands where
+    LANDS (a function of the focused control) says, by default on any other control: the game
+    may take the key some time after it was sent, as Qt's accessibility hands it to the screen
+    reader first and waits for its answer, so what has the focus at once may be the focus the
+    key leaves."""
     before = focused()
     mark = speech.mark()
     press(key)
 
     def moved():
         f = focused()
-        return f if f is not None and (key == "space" or not same(f, before)) else None
+        return f if f is not None and (lands(f) if lands else not same(f, before)) else None
     now = wait_until(10, moved)
     said = said_after(mark, [focus_words(now)] if now is not None else [], what)
     check(now is not None and any(contains(names(u), focus_words(now)) for u in said),
@@ -517,9 +521,8 @@ def about():
             break
     check(role(now) == "push button" and "ok" in words(name(now)), f"About: OK is reached by Tab ({name(now)!r})")
     if role(now) == "push button":
-        now, said = key_then_focus("space", "OK")
-        check(now is not None and same(window_of(now), main_window()),
-              f"OK closes About, the focus is back in the game, and its name is said ({name(now)!r})")
+        now, said = key_then_focus("space", "OK", lands=lambda f: same(window_of(f), main_window()))
+        check(now is not None, f"OK closes About, the focus is back in the game, and its name is said ({name(now)!r})")
 
     check(first_titles == 1, f"About: its title is said once ({first_titles} times)")
 

@@ -39,6 +39,8 @@ test_packages+=(orca speech-dispatcher espeak-ng)
 # What that test runs around Orca: gsettings with dconf to turn the screen reader on for the
 # session, pgrep to find Orca's process in its own PID namespace.
 test_packages+=(libglib2.0-bin dconf-gsettings-backend procps)
+# gdb, for where the game's threads stand when it does not show up to the screen reader.
+test_packages+=(gdb)
 # The desktops the end-to-end tests run the game on: GNOME's mutter and KDE's KWin (Wayland, with
 # XWayland, and X11), and the X11 window managers xfwm4, fluxbox and IceWM.
 test_packages+=(mutter kwin-wayland kwin-x11 xwayland xfwm4 fluxbox icewm)

@@ -7,6 +7,7 @@ in the window's words, the new focus; each complete, once, and nothing of an ear
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -21,12 +22,35 @@ from orca_speech import Speech, press
 PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
                "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
 
+
+def show_missing_game():
+    """What can be told of a game that did not show up: the applications in the tree, the
+    game's process, and where each of its threads stands (with gdb, where it is installed)."""
+    listed = []
+    for a in pyatspi.Registry.getDesktop(0):
+        try:
+            listed.append((a.name, a.get_process_id(), a.childCount))
+        except Exception as error:
+            listed.append(("?", "?", str(error)[:80]))
+    print(f"the applications in the tree (name, process, windows): {listed}", flush=True)
+    try:
+        with open(f"/proc/{game_pid}/stat") as f:
+            print(f"the game's process {game_pid}: state {f.read().split(') ')[1].split()[0]}", flush=True)
+    except OSError:
+        print(f"the game's process {game_pid} has ended", flush=True)
+        return
+    if shutil.which("gdb"):
+        subprocess.run(["gdb", "-p", str(game_pid), "-batch", "-ex", "thread apply all bt 12"],
+                       stdin=subprocess.DEVNULL, timeout=60)
+
+
 began = time.time()
 speech = Speech()
 game_pid = int(os.environ["GAME_PID"])
 app = find_app(os.environ["GAME_NAME"], pid=game_pid)
 check(app is not None, "the game shows up in the accessibility tree")
 if app is None:
+    show_missing_game()
     finish()
 # Every property read live from the game: this process runs no loop for the events that keep
 # AT-SPI's cache of names and states up to date, so a cached name could be a move old.

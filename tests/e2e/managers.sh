@@ -7,7 +7,8 @@
 # after it; About shown again where it was left, also after the manager moved it; a close
 # request ending the game with status 0. And the game does not wait for the window manager:
 # each window is handed to it a few milliseconds after it is made, as under openbox, also
-# where the manager leaves a question about its frame unanswered.
+# where the manager leaves a question about its frame unanswered (timed once the manager has
+# framed a window of another program, as on a desktop).
 set -u
 GAME=$1
 MANAGER=$2
@@ -85,10 +86,9 @@ work_area() {
   fi
 }
 
-# The window as it stands on the screen, with the frame its manager put around it: the
-# manager's window that holds it, border included (xwininfo's corner is the border's):
-# "left top width height".
-outer_frame() {
+# top_level WINDOW: the window on the root that holds WINDOW: its manager's frame, or the
+# window itself where it has none.
+top_level() {
   local window=$1 root parent
   root=$(xwininfo -root | awk '/Window id:/ {print $4}')
   for _ in $(seq 10); do
@@ -96,8 +96,15 @@ outer_frame() {
     [[ -z $parent || $((parent)) -eq $((root)) ]] && break
     window=$parent
   done
+  echo "$window"
+}
+
+# The window as it stands on the screen, with the frame its manager put around it: the
+# manager's window that holds it, border included (xwininfo's corner is the border's):
+# "left top width height".
+outer_frame() {
   local frame told
-  frame=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  frame=$(xwininfo -id "$(top_level "$1")" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /^  Width/ {w=$2} /^  Height/ {h=$2} /Border width/ {b=$3}
     END {print x, y, w + 2 * b, h + 2 * b}')
   # mutter 48 (Debian 13) makes its frame window larger than the frame it draws, by margins
@@ -133,7 +140,12 @@ frame_centred() {
 client_size() { xwininfo -id "$1" | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w " x " h}'; }
 size_is() { [[ $(client_size "$1") == "$2" ]]; }
 not_maximised() { ! xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; }
-about_gone() { ! is_mapped "$ABOUT"; }
+# about_gone: About is off the screen, and the frame it was last shown in too. mutter 48 takes
+# the frame away some milliseconds after the window, and a click meanwhile goes to the frame's
+# window, whose invisible margins (for a shadow and resize handles) reach over "?" once About
+# has been moved there: a click on "?" as soon as the window is gone would be lost.
+about_gone() { ! is_mapped "$ABOUT" && ! is_mapped "$ABOUT_FRAME"; }
+ABOUT_FRAME= # the window that held About when it was last shown: its frame
 # The About window's frame's top left corner: "left,top".
 frame_corner() { outer_frame "$ABOUT" | awk '{print $1 "," $2}'; }
 # How far About is moved, right and down, to be shown again where it was left.
@@ -141,13 +153,24 @@ MovedBy=60
 # moved_from LEFT,TOP: About's frame no longer has its corner there, and stands still.
 moved_from() { [[ $(frame_corner) != "$1" ]] && settled "$ABOUT"; }
 park() { point_at 5 5; }
-# press WINDOW KEY: the key, to wherever the keyboard's focus is, once WINDOW has it (10 s at most).
+# press WINDOW KEY: the key, once WINDOW has the keyboard (10 s at most); never to another
+# window, where it would make a move the test did not mean.
 press() {
-  wait_until 10 has_focus "$1"
+  if ! wait_until 10 has_focus "$1"; then
+    echo "the keyboard never reached window $1 (it is at $(xdotool getwindowfocus -f 2>/dev/null)): $2 not pressed"
+    return 1
+  fi
   xdotool key "$2"
 }
-# shown_again: About is shown, and stands still where the manager put it.
-shown_again() { wait_until 10 is_mapped "$ABOUT" && wait_until 10 settled "$ABOUT"; }
+# shown_again: About is shown, and stands still where the manager put it; ABOUT_FRAME is its frame.
+shown_again() {
+  wait_until 10 is_mapped "$ABOUT" && wait_until 10 settled "$ABOUT" && ABOUT_FRAME=$(top_level "$ABOUT")
+}
+# corner_shown: About shown again (as shown_again); CORNER is its frame's top left corner
+# ("left,top"), or "not shown".
+corner_shown() {
+  if shown_again; then CORNER=$(frame_corner); else CORNER="not shown"; fi
+}
 # moves COUNT NAME: the filled cells come to COUNT within 5 s (a compositing manager on a busy
 # machine may show the game's picture late), read off screenshots (as PPM: PNG takes seconds
 # to write of mutter's noisy background); prints how many were seen.
@@ -178,6 +201,17 @@ moves_past() {
   return $status
 }
 
+# A window of another program framed first, as on a desktop, where the game's is never the
+# manager's first: mutter 48 draws its frames in a client of its own (mutter-x11-frames), whose
+# first frame held the game's main window back (on a busy machine 70-110 ms against 17-34
+# after another window; an empty Qt window's first is held back as long). The time measured
+# below is the game's own.
+if ! "$WINDOW_TIMES" frame 30 >"$WORK/first-window" 2>&1; then
+  echo "$MANAGER did not frame a first window and give it the keyboard:" >&2
+  cat "$WORK/first-window" >&2
+  exit 1
+fi
+echo "a first window: $(cat "$WORK/first-window")"
 "$WINDOW_TIMES" 2 60 >"$WORK/times" 2>&1 &
 TIMES_PID=$!
 wait_until 10 grep -q ready "$WORK/times"
@@ -190,7 +224,7 @@ click_at "$MAIN" "$HELP_X" "$HELP_Y"
 ABOUT=$(window_named 'О программе')
 check "$MANAGER: \"?\" opens the About window" test -n "$ABOUT"
 if [[ -n $ABOUT ]]; then
-  wait_until 10 settled "$ABOUT"
+  shown_again
   check "$MANAGER: the About window's frame is centred on the free desktop" frame_centred "$ABOUT"
   IFS=, read -r left top < <(frame_corner)
   park
@@ -202,9 +236,9 @@ if [[ -n $ABOUT ]]; then
   for opening in 2 3; do
     click_at "$MAIN" "$HELP_X" "$HELP_Y"
     park
-    shown_again
-    check "$MANAGER: About shown again (opening $opening) stands where it stood ($left,$top, then $(frame_corner))" \
-      test "$(frame_corner)" = "$left,$top"
+    corner_shown
+    check "$MANAGER: About shown again (opening $opening) stands where it stood ($left,$top, then $CORNER)" \
+      test "$CORNER" = "$left,$top"
     press "$ABOUT" space
     wait_until 10 about_gone
   done
@@ -220,9 +254,9 @@ if [[ -n $ABOUT ]]; then
   wait_until 10 about_gone
   click_at "$MAIN" "$HELP_X" "$HELP_Y"
   park
-  shown_again
-  check "$MANAGER: About shown again after it was moved stands where it was left ($left,$top, then $(frame_corner))" \
-    test "$(frame_corner)" = "$left,$top"
+  corner_shown
+  check "$MANAGER: About shown again after it was moved stands where it was left ($left,$top, then $CORNER)" \
+    test "$CORNER" = "$left,$top"
   press "$ABOUT" space
   wait_until 10 about_gone
 fi

@@ -2,6 +2,8 @@
 // of the first COUNT that the window manager takes in (or that are mapped, with none), its
 // title and the milliseconds from the window's creation until then: the time the game took to
 // place and show it. Prints "ready" once it watches; status 1 if fewer came within SECONDS.
+// window_times frame SECONDS: shows a window of its own until the window manager has framed it
+// and given it the keyboard, prints how long that took, and ends (status 1 if not within SECONDS).
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -37,16 +39,72 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// Shows a window of its own, as an application would, and waits until the window manager has
+// put its frame around it (told of it in _NET_FRAME_EXTENTS) and given it the keyboard; then
+// takes it away. True if that came within SECONDS.
+bool FrameOne(xcb_connection_t* c, int seconds)
+{
+    constexpr std::uint16_t Width = 200; // the window's size: any that a manager frames
+    constexpr std::uint16_t Height = 100;
+    const auto start = Clock::now();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, Width, Height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    const char title[] = "window_times"; // its title, as an application's window has one
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof title - 1,
+                        title);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    bool framed = false;
+    bool focused = false;
+    const auto end = start + std::chrono::seconds(seconds);
+    while (!(framed && focused) && Clock::now() < end) {
+        xcb_generic_event_t* event = xcb_poll_for_event(c);
+        if (!event) {
+            if (xcb_connection_has_error(c))
+                return false;
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&fd, 1, 100);
+            continue;
+        }
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+            framed = framed || reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
+            break;
+        case XCB_FOCUS_IN:
+            focused = true;
+            break;
+        default:
+            break;
+        }
+        std::free(event);
+    }
+    std::printf("framed and focused: %s, in %.1f ms\n", framed && focused ? "yes" : "no",
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    return framed && focused;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 1;
+    const bool frameOne = argc > 1 && std::strcmp(argv[1], "frame") == 0;
+    const int count = argc > 1 && !frameOne ? std::atoi(argv[1]) : 1;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "window_times: no X display\n");
         return 1;
+    }
+    if (frameOne) {
+        const bool framed = FrameOne(c, seconds);
+        xcb_disconnect(c);
+        return framed ? 0 : 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -175,6 +175,25 @@ windows() {
 # window_size TITLE: "WxH" of the game's mapped window of this title, or nothing.
 window_size() { windows | awk -v t="$1" '{ w = $1; h = $2; $1 = $2 = ""; sub(/^  /, "") } $0 == t { print w "x" h; exit }'; }
 
+# has_keyboard TITLE: the compositor has given the keyboard to the game's window of this title.
+# For a native Wayland client read off its trace: its last wl_keyboard.enter, with no leave
+# since, is on the surface of the toplevel of that title; for an X11 client the window has
+# XWayland's input focus.
+has_keyboard() {
+  if [[ $GAME_HOW == xwayland ]]; then
+    [[ $(DISPLAY=$XWAYLAND_DISPLAY xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]]
+    return
+  fi
+  awk -v t="$1" '
+    function id(s, what) { sub(".*" what "@", "", s); sub(/[^0-9].*/, "", s); return s }
+    / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { surface[id($0, "xdg_surface")] = id($0, "wl_surface") }
+    / -> xdg_surface@[0-9]+\.get_toplevel\(/ { shown[id($0, "xdg_toplevel")] = surface[id($0, "xdg_surface")] }
+    / -> xdg_toplevel@[0-9]+\.set_title\(/ { s = $0; sub(/[^(]*\("/, "", s); sub(/"\)$/, "", s); title[shown[id($0, "xdg_toplevel")]] = s }
+    /] wl_keyboard@[0-9]+\.enter\(/ { focus = id($0, "wl_surface") }
+    /] wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END { exit !(focus != "" && title[focus] == t) }' <(wayland_trace)
+}
+
 # window_is TITLE [gone]: the window is mapped (with "gone": it is not).
 window_is() {
   if [[ -n $(window_size "$1") ]]; then [[ ${2:-} != gone ]]; else [[ ${2:-} == gone ]]; fi
@@ -250,13 +269,16 @@ ENDS_WITHIN=${ENDS_WITHIN:-1}
 
 # end_within SECONDS: waits for the game to end; STATUS is its exit status, or "running" (then
 # it is killed), and SECONDS_TAKEN the time it took since ASKED (an EPOCHREALTIME set when the
-# game was asked to end), or since the call.
-# shellcheck disable=SC2034 # STATUS and SECONDS_TAKEN are the sourcing script's
+# game was asked to end), or since the call; for a native Wayland client ENDING tells where
+# that time went (ending_times).
+# shellcheck disable=SC2034 # STATUS, SECONDS_TAKEN and ENDING are the sourcing script's
 end_within() {
   local start=${ASKED:-$EPOCHREALTIME}
   ASKED=
   WAIT_STEP=0.01 wait_until "$1" has_ended "$GAME_PID"
   SECONDS_TAKEN=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+  ENDING=
+  [[ ${GAME_HOW:-} == wayland ]] && ENDING=$(ending_times "$start")
   if kill -0 "$GAME_PID" 2>/dev/null; then
     STATUS=running
     kill -KILL "$GAME_PID"
@@ -266,6 +288,24 @@ end_within() {
     STATUS=$?
   fi
   GAME_PID=
+}
+
+# ending_times ASKED: where the time since ASKED (an EPOCHREALTIME) went, read off the game's
+# Wayland trace, whose time stamps are the real time's microseconds modulo 2^32, in
+# milliseconds: "input at A, window gone at B, last request at C" in seconds since ASKED; the
+# input is the first key or button the game was given since, the window gone its first
+# toplevel destroyed since, the last request the end of its teardown.
+ending_times() {
+  wayland_trace | awk -v asked="$(awk -v t="$1" 'BEGIN { printf "%.3f", (t * 1000000 % 4294967296) / 1000 }')" '
+    function since(ms, d) { d = ms - asked; if (d < -2147483.648) d += 4294967.296; return d / 1000 }
+    !match($0, /^\[ *[0-9]+\.[0-9]+\]/) { next }
+    { t = since(substr($0, 2, RLENGTH - 2) + 0) }
+    t < 0 { next }
+    input == "" && /] (wl_keyboard@[0-9]+\.key|wl_pointer@[0-9]+\.button)\(/ { input = t }
+    gone == "" && / -> xdg_toplevel@[0-9]+\.destroy\(/ { gone = t }
+    / -> / { last = t }
+    END { printf "input at %s, window gone at %s, last request at %s", f(input), f(gone), f(last) }
+    function f(t) { return t == "" ? "-" : sprintf("%.2f", t) }'
 }
 
 # kwin_script JAVASCRIPT: runs a script in KWin (its own scripting: the windows it holds,

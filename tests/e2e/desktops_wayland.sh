@@ -66,7 +66,7 @@ click_close_box() {
 }
 ended() { # ended HOW: the game ended within ENDS_WITHIN seconds of being asked, with status 0
   end_within 5
-  check "$where: $1 ends the game within $ENDS_WITHIN s with status 0 ($STATUS, ${SECONDS_TAKEN} s)" \
+  check "$where: $1 ends the game within $ENDS_WITHIN s with status 0 ($STATUS, ${SECONDS_TAKEN} s${ENDING:+: $ENDING})" \
     awk -v s="$STATUS" -v t="$SECONDS_TAKEN" -v most="$ENDS_WITHIN" 'BEGIN { exit !(s == "0" && t <= most) }'
 }
 
@@ -84,6 +84,8 @@ play)
     if open_about; then
       check "$where: \"?\" opens About, its client area $ABOUT_WIDTH x $ABOUT_HEIGHT ($(window_size "$ABOUT"))" \
         test "$(window_size "$ABOUT")" = "${ABOUT_WIDTH}x$ABOUT_HEIGHT"
+      # A person presses Return once About is the window in front, with the keyboard.
+      check "$where: About takes the keyboard" wait_until 10 has_keyboard "$ABOUT"
       xdotool key Return
       check "$where: Return presses About's OK and closes About" wait_window "$ABOUT" gone
     else

@@ -245,15 +245,21 @@ wait_still() {
   WAIT_STEP=0.2 wait_until 10 screen_still
 }
 
-# print_logs: the last lines of each log in WORK, once.
+# print_logs: the last lines of each log in WORK, once; of a game's log that holds its Wayland
+# trace (WAYLAND_DEBUG), also the last of what the game itself said, which the trace would bury
+# (an abort's message, a sanitizer's report).
 print_logs() {
-  local log
+  local log trace='^\[ *[0-9]+\.[0-9]+\] '
   [[ -z ${LOGS_SHOWN:-} && -d ${WORK:-} ]] || return 0
   LOGS_SHOWN=1
   for log in "$WORK"/*.log; do
     [[ -e $log ]] || continue
     echo "--- $(basename "$log")"
     tail -n 20 "$log"
+    if grep -q -m1 -E "$trace" "$log"; then
+      echo "--- $(basename "$log"), without the Wayland trace"
+      grep -v -E "$trace" "$log" | tail -n 60
+    fi
   done
 }
 # show_logs: the logs, when a check failed.

@@ -590,33 +590,33 @@ def free_digits():
     return free
 
 
-DOUBLE_PRESS = 0.5  # seconds within which Orca takes a key pressed twice for a double press
+PRESS_AGAIN = 2.0  # seconds of quiet after the window's title before the command is pressed again
 
 
 def read_status_bar(what):
     """Orca's "read status bar": the utterance it gives, heard to its end, or None. Orca counts
-    the command's two presses as a double press only when it gets them within DOUBLE_PRESS of
+    the command's two presses as a double press only when it gets them within half a second of
     each other by its own clock; busy longer than that between them with the events of the key
     before (seen under load), it takes them for two single presses and says the window's title
-    for each. A player who hears the title twice presses the command again, and so does the
-    test, once."""
+    (once or twice: the second may cut off the first before it is heard). A player who hears the
+    title and then nothing presses the command again, and so does the test, once, after
+    PRESS_AGAIN (longer than Orca's half second, so that the next press is a new one)."""
     title = words(name(main_window()))
     for attempt in (1, 2):
         mark = speech.mark()
         press("statusbar")
 
         def answered():
-            done = [u for u in speech.since(mark) if u.ended or u.cut]
-            titles = [u for u in done if names(u) == title]
-            return next((u for u in done if "Свободн" in u.text), None) or (titles[1:] and titles[-1])
+            said = speech.since(mark)
+            done = [u for u in said if u.ended or u.cut]
+            titled = [u for u in done if names(u) == title]
+            quiet = len(done) == len(said) and time.time() - speech.changed > PRESS_AGAIN
+            return next((u for u in done if "Свободн" in u.text), None) or (quiet and titled and titled[-1])
         heard = wait_until(patience, answered, interval=0.02) or None
         if heard is None or "Свободн" in heard.text or attempt == 2:
             break
         print(f"  {time.time() - began:4.1f} s, Orca took the status bar command for two single presses"
               f" after {what}: {speech.since(mark)}", flush=True)
-        # Orca takes the next press for a new one only once DOUBLE_PRESS has passed since its last
-        # (here a tenth of a second more).
-        time.sleep(max(0.0, float(heard.start) + DOUBLE_PRESS + 0.1 - time.time()))
     if heard is not None and "Свободн" not in heard.text:
         heard = None
     print(f"  {time.time() - began:4.1f} s, the status bar after {what}: {heard}", flush=True)

@@ -13,7 +13,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, Gio, GLib
 
 from e2e_support import check, find_app, finish, layout, role_name, wait_until
 from orca_speech import Speech, press
@@ -21,6 +21,25 @@ from orca_speech import Speech, press
 # Words speech-dispatcher puts for punctuation at Orca's level: not part of what a text says.
 PUNCTUATION = {"двоеточие", "кавычка", "тире", "длинное", "короткое", "дефис", "точка", "запятая",
                "левая", "правая", "елочка"}  # « and » are «левая/правая кавычка ёлочка»
+
+
+def bus_account():
+    """The accessibility bus's switches as its launcher gives them (Qt 6.4 turns its
+    accessibility on from them), and the processes connected to that bus."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+    def call(bus, name, path, interface, method, args=None):
+        return bus.call_sync(name, path, interface, method, args, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()
+    status = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "GetAll",
+                  GLib.Variant("(s)", ("org.a11y.Status",)))[0]
+    address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+    pids = sorted(call(a11y, *bus, "GetConnectionUnixProcessID", GLib.Variant("(s)", (n,)))[0]
+                  for n in call(a11y, *bus, "ListNames")[0] if n.startswith(":"))
+    return f"{status}, processes connected {pids}"
 
 
 def show_missing_game():
@@ -33,6 +52,10 @@ def show_missing_game():
         except Exception as error:
             listed.append(("?", "?", str(error)[:80]))
     print(f"the applications in the tree (name, process, windows): {listed}", flush=True)
+    try:
+        print(f"the accessibility bus: {bus_account()}", flush=True)
+    except GLib.Error as error:
+        print(f"the accessibility bus does not answer: {error}", flush=True)
     try:
         with open(f"/proc/{game_pid}/stat") as f:
             print(f"the game's process {game_pid}: state {f.read().split(') ')[1].split()[0]}", flush=True)

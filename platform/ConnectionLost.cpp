@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -92,6 +93,15 @@ int OnXlibLost(Display*) { SayAndEnd(); }
 
 void connectionlost::SayOnce()
 {
+    // A write to an X server already gone fails with EPIPE, which Qt and Xlib then notice,
+    // instead of SIGPIPE ending the program before the line is said (status 141, seen under
+    // Xvfb killed with a busy machine). A handler that does nothing rather than the signal
+    // ignored: exec resets a handler, so the programs the game starts (the desktop's browser)
+    // get SIGPIPE as usual.
+    struct sigaction onPipe = {};
+    onPipe.sa_handler = [](int) {};
+    sigemptyset(&onPipe.sa_mask);
+    ::sigaction(SIGPIPE, &onPipe, nullptr);
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         XServer = x11->connection();
         XSetIOErrorHandler(OnXlibLost);

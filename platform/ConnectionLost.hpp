@@ -15,7 +15,7 @@ namespace connectionlost {
 // lost connection to the X server or the Wayland compositor ends the program with status
 // 1 and one line, such as "the X server on DISPLAY=:0 has gone away", or "the Wayland
 // compositor on WAYLAND_DISPLAY=wayland-0 closed the game's connection" when it still
-// answers others.
+// answers others. A write to a connection already lost then fails instead of raising SIGPIPE.
 void SayOnce();
 
 } // namespace connectionlost

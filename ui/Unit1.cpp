@@ -9,18 +9,15 @@
 #include "Fonts.hpp"
 #include "Icon.hpp"
 #include "InputBlock.hpp"
-#include "LastFrame.hpp"
 #include "Layout.hpp"
 #include "Narration.hpp"
 #include "Rules.hpp"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
@@ -424,38 +421,8 @@ bool TForm1::InputEnabled() const { return !Input->Blocked(); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program, the About window with it. Where windows wait
-    // for their last frames, the first close asked for is refused and starts that wait, and the
-    // close at its end goes through.
-    if (lastframe::MustWait() && !Leaving) {
-        event->ignore();
-        if (!LeaveAsked) {
-            LeaveAsked = true;
-            LeaveAfterLastFrames();
-        }
-        return;
-    }
+    // Closing the main window ends the program, the About window with it.
     emit Closing();
     UnblockInput();
     event->accept();
-}
-
-void TForm1::LeaveAfterLastFrames()
-{
-    // One window at a time, the others first: the program ends when this one closes.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window != this && window->isVisible()) {
-            lastframe::WhenLastFrameAnswered(*window, [this, other = QPointer<QWidget>(window)] {
-                if (other)
-                    other->hide();
-                LeaveAfterLastFrames();
-            });
-            return;
-        }
-    }
-    lastframe::WhenLastFrameAnswered(*this, [this] {
-        Leaving = true;
-        close();
-    });
 }

@@ -104,9 +104,6 @@ private:
     void ColourMarks();
     // Moves the focus from digit button LEAVING, which is going, to the next free digit.
     void KeepFocusOnBoard(int leaving);
-    // Takes the program's other shown windows off the screen, then closes this one, each once
-    // its last frame is answered (where windows wait for that: platform/LastFrame).
-    void LeaveAfterLastFrames();
 
     // [cell, digit]: Button1 .. Button81, the mirror of the rules' DigitButtons.
     rules::OneBased<rules::OneBased<QPushButton*, rules::DigitCount>, rules::CellCount> DigitButtonControls{};
@@ -118,6 +115,4 @@ private:
     bool FontsChosen = false;         // whether ChooseFonts has given the controls their fonts
     InputBlock* Input = nullptr;      // takes the window's input away while the About window is shown
     narration::Exchange LastExchange; // what the last press or new game was announced with
-    bool LeaveAsked = false;          // a close was asked for while windows wait for their last frames
-    bool Leaving = false;             // the windows' last frames are answered: the close goes through
 };

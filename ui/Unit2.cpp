@@ -8,7 +8,6 @@
 #include "Colours.hpp"
 #include "FixedSize.hpp"
 #include "Fonts.hpp"
-#include "LastFrame.hpp"
 #include "Layout.hpp"
 #include "Minimised.hpp"
 
@@ -214,15 +213,8 @@ QString TForm2::MailAddress() { return QStringLiteral("mailto:") + QString::from
 
 void TForm2::Button1Click()
 {
-    // On Wayland under Qt 6.4.2 the window goes only once its last frame is answered.
-    if (Going)
-        return;
-    Going = true;
-    lastframe::WhenLastFrameAnswered(*this, [this] {
-        Going = false;
-        hide();
-        emit Closed();
-    });
+    hide();
+    emit Closed();
 }
 
 // The desktop opens the address in the user's browser or mail program; it does
@@ -233,9 +225,7 @@ void TForm2::Label3Click() { QDesktopServices::openUrl(QUrl(MailAddress())); }
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    // A close request from the desktop does what "OK" does; where the window waits for its
-    // last frame, that hides it then, and the close itself, which would take it off the
-    // screen at once, is refused.
+    // A close request from the desktop does what "OK" does.
     Button1Click();
-    event->setAccepted(!lastframe::MustWait());
+    event->accept();
 }

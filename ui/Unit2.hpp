@@ -60,5 +60,4 @@ private:
     void ColourLinks();
 
     bool Placed = false; // centred already, at the first showing; it stays where it was left since
-    bool Going = false;  // "OK" or a close request was given: the window goes once its last frame is answered
 };

@@ -31,10 +31,12 @@ lint:
 	scripts/lint.sh
 	scripts/check-format.sh
 
-# Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in. The
-# sanitizers' slower code makes a few timed desktop tests (KWin on Wayland) miss now and then
-# on a machine running fifteen tests at once: a test that fails is run once more, so a fault
-# that holds still fails; the default build's `make test` runs each test once.
+# Every test again, with AddressSanitizer and UndefinedBehaviorSanitizer built in. A test that
+# fails is run once more, so a fault that holds still fails, while two rare ones do not stop
+# CI: Qt 6.4.2's Wayland client aborting a window's hide (status 134, about one hide in a
+# thousand; see the README's Wayland paragraph) and a timed desktop test starved by the
+# sanitizers' slower code with fifteen tests at once. The default build's `make test` runs
+# each test once. The retry can go once Debian 12's Qt carries the fix.
 test-sanitize:
 	@scripts/install-deps.sh test
 	@$(call configure,sanitize,build-sanitize)

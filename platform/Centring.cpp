@@ -58,6 +58,15 @@ private:
     std::optional<QPoint> Left; // where its client area stood as it was last hidden, in screen pixels
 };
 
+// Where a window's client area of SIZE goes for its FRAME to stand centred on the free
+// desktop DESK (all in screen pixels); at the desktop's corner where the window is larger.
+QPoint CentredClient(QSize size, QMargins frame, QRect desk)
+{
+    const QSize outer = size + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return desk.topLeft() + QPoint(std::max(0, (desk.width() - outer.width()) / 2) + frame.left(),
+                                   std::max(0, (desk.height() - outer.height()) / 2) + frame.top());
+}
+
 // How long after a window is placed by its told frame a different frame given to it
 // centres it again: the window manager frames it as it maps it.
 constexpr int FrameGivenWithinMs = 3000;
@@ -74,12 +83,9 @@ void RecentreByGivenFrame(QWidget* window, QMargins told, QRect deskPixels)
         if (given == told || !window->isVisible())
             return;
         const qreal scale = window->devicePixelRatioF();
-        const QPoint outer = QPoint(qRound(window->width() * scale), qRound(window->height() * scale)) +
-                             QPoint(given.left() + given.right(), given.top() + given.bottom());
-        const QPoint frame = deskPixels.topLeft() + QPoint(std::max(0, (deskPixels.width() - outer.x()) / 2),
-                                                           std::max(0, (deskPixels.height() - outer.y()) / 2));
+        const QSize size(qRound(window->width() * scale), qRound(window->height() * scale));
         // The client area placed inside it: Qt's own idea of the frame may not have caught up.
-        const QPoint client = frame + QPoint(given.left(), given.top());
+        const QPoint client = CentredClient(size, given, deskPixels);
         window->windowHandle()->setPosition(qRound(client.x() / scale), qRound(client.y() / scale));
         watch->deleteLater();
     });
@@ -99,20 +105,18 @@ void CentreOnDesktop(QWidget* window)
         return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
     };
     const QRect desk = screen->availableGeometry();
-    const QPoint deskTopLeft = screenPixels(desk.topLeft());
     const QPoint deskSize = screenPixels(QPointF(desk.width(), desk.height()));
+    const QRect deskPixels(screenPixels(desk.topLeft()), QSize(deskSize.x(), deskSize.y()));
     // A frame the window manager told of: the client area placed inside it. None told
     // (or told as nothing, where a window manager draws one all the same): the window
     // manager is asked to centre its frame around the client area centred alone.
     const std::optional<QMargins> told = windowsystem::FrameExtents(window->windowHandle());
     const bool byFrame = told && !told->isNull();
     const QMargins frame = byFrame ? *told : QMargins();
-    const QPoint outer = screenPixels(QPointF(window->width(), window->height())) +
-                         QPoint(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QPoint size = screenPixels(QPointF(window->width(), window->height()));
     // Until a window has been shown Qt knows no frame and puts the client area at
     // the point given; the window manager's frame then goes around it.
-    const QPoint client = deskTopLeft + QPoint(std::max(0, (deskSize.x() - outer.x()) / 2) + frame.left(),
-                                               std::max(0, (deskSize.y() - outer.y()) / 2) + frame.top());
+    const QPoint client = CentredClient(QSize(size.x(), size.y()), frame, deskPixels);
     window->move(qRound(client.x() / scale), qRound(client.y() / scale));
     if (QWindow* handle = window->windowHandle()) {
         // Given to the created window at once, not when it is shown: showing it
@@ -121,7 +125,7 @@ void CentreOnDesktop(QWidget* window)
         windowsystem::PlaceBeforeShown(
             handle, client, byFrame ? windowsystem::Anchor::ClientCorner : windowsystem::Anchor::FrameCentred);
         if (byFrame)
-            RecentreByGivenFrame(window, frame, QRect(deskTopLeft, QSize(deskSize.x(), deskSize.y())));
+            RecentreByGivenFrame(window, frame, deskPixels);
     }
     new KeptWhereLeft(window);
 }

@@ -39,6 +39,21 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The next event from the X server, waited for until END; null at END or once the
+// connection is broken.
+xcb_generic_event_t* NextEvent(xcb_connection_t* c, Clock::time_point end)
+{
+    while (Clock::now() < end) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(c))
+            return event;
+        if (xcb_connection_has_error(c))
+            return nullptr;
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, 100);
+    }
+    return nullptr;
+}
+
 // Shows a window of its own, as an application would, and waits until the window manager has
 // put its frame around it (told of it in _NET_FRAME_EXTENTS) and given it the keyboard; then
 // takes it away. True if that came within SECONDS.
@@ -61,15 +76,10 @@ bool FrameOne(xcb_connection_t* c, int seconds)
     bool framed = false;
     bool focused = false;
     const auto end = start + std::chrono::seconds(seconds);
-    while (!(framed && focused) && Clock::now() < end) {
-        xcb_generic_event_t* event = xcb_poll_for_event(c);
-        if (!event) {
-            if (xcb_connection_has_error(c))
-                return false;
-            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-            poll(&fd, 1, 100);
-            continue;
-        }
+    while (!(framed && focused)) {
+        xcb_generic_event_t* event = NextEvent(c, end);
+        if (!event)
+            break;
         switch (event->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY:
             framed = framed || reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
@@ -117,15 +127,10 @@ int main(int argc, char** argv)
     std::map<xcb_window_t, Clock::time_point> created;
     const auto end = Clock::now() + std::chrono::seconds(seconds);
     int seen = 0;
-    while (seen < count && Clock::now() < end) {
-        xcb_generic_event_t* event = xcb_poll_for_event(c);
-        if (!event) {
-            if (xcb_connection_has_error(c))
-                return 1;
-            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-            poll(&fd, 1, 100);
-            continue;
-        }
+    while (seen < count) {
+        xcb_generic_event_t* event = NextEvent(c, end);
+        if (!event)
+            break;
         const auto now = Clock::now();
         xcb_window_t taken = XCB_NONE;
         switch (event->response_type & 0x7f) {

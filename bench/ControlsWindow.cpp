@@ -1,5 +1,6 @@
 // Start-up's floor: the empty window with one control of each kind the main window shows, in its fonts, Qt's texts in Russian.
 #include "Fonts.hpp"
+#include "Layout.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,9 @@
 #include <QTranslator>
 #include <QWidget>
 
+// "Сумма:" as wide as the game makes it in the small Verdana, given here without measuring it.
+constexpr int SumHeadingWidth = 42;
+
 int main(int, char* argv[])
 {
     int qtArgc = 1;
@@ -19,33 +23,33 @@ int main(int, char* argv[])
     if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     QWidget window;
-    window.setFixedSize(364, 292);
+    window.setFixedSize(layout::MainWidth, layout::MainHeight);
     window.setBackgroundRole(QPalette::Button);
     window.setAutoFillBackground(true);
     const QFont small = look::Verdana(look::SmallTextPx);
     QPushButton button(QStringLiteral("New Game"), &window);
-    button.setGeometry(272, 8, 89, 25);
+    button.setGeometry(layout::NewGameButton.To<QRect>());
     button.setFont(small);
     QPushButton digit(QStringLiteral("5"), &window);
-    digit.setGeometry(8, 8, 25, 25);
+    digit.setGeometry(layout::PadInset, layout::PadInset, layout::KeySize, layout::KeySize);
     digit.setFont(look::Verdana(look::LargeTextPx, true));
     QLabel panel(QStringLiteral("?"), &window);
-    panel.setGeometry(272, 192, 89, 25);
+    panel.setGeometry(layout::SumPanel.To<QRect>());
     panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel.setAlignment(Qt::AlignCenter);
     panel.setFont(small);
     panel.setBackgroundRole(QPalette::Button);
     panel.setAutoFillBackground(true);
     QLabel heading(QStringLiteral("Сумма:"), &window);
-    heading.setGeometry(272, 176, 42, 13);
+    heading.setGeometry(layout::SideLeft, layout::SumHeadingTop, SumHeadingWidth, layout::HeadingHeight);
     heading.setFont(small);
     QCheckBox box(QStringLiteral("Вы делаете первый ход"), &window);
-    box.setGeometry(8, 272, 169, 17);
+    box.setGeometry(layout::FirstMoveBox.To<QRect>());
     box.setFont(small);
     box.setChecked(true);
     QToolButton help(&window);
     help.setText(QStringLiteral("?"));
-    help.setGeometry(344, 272, 17, 17);
+    help.setGeometry(layout::HelpButton.To<QRect>());
     help.setFont(small);
     window.show();
     return QApplication::exec();

@@ -170,6 +170,10 @@ in_root() {
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/tmp"
+    # The folders a booted Debian has in /tmp before any X server starts (systemd-tmpfiles,
+    # x11.conf): left to the servers, two starting at once race to make /tmp/.X11-unix, and
+    # the loser (xtrans 1.6 on Debian 13) fails "mkdir(/tmp/.X11-unix) failed, errno = 17".
+    install -d -m 1777 "$root/tmp/.X11-unix" "$root/tmp/.ICE-unix"
     set +e
     chroot "$root" /usr/bin/env -i PATH="$path" HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 \
       TERM=dumb DEBIAN_FRONTEND=noninteractive ${ci:+CI="$ci"} sh -c "cd \"\$0\" && exec \"\$@\"" "$workdir" "$@"

@@ -18,6 +18,9 @@ fi
 source "$here/../e2e/checks.sh"
 source "$here/display.sh"
 mount -t tmpfs -o mode=1777 tmpfs /tmp
+# As a booted system has it (systemd-tmpfiles): left to the two servers below, which start
+# together, one may lose the race to make it and fail to listen (xtrans 1.6, Debian 13).
+install -d -m 1777 /tmp/.X11-unix
 pids=()
 trap 'for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done' EXIT
 
@@ -34,6 +37,7 @@ pids+=($!)
 echo 99999 >/tmp/.X2-lock
 check ":0 answers, with no abstract socket" wait_for :0 800x600
 check ":1 answers" wait_for :1 640x480
+[[ $failed -eq 0 ]] || { echo "== what the servers said"; cat /tmp/desktop.log /tmp/other.log; }
 if grep -q ' @/tmp/\.X11-unix/X0$' /proc/net/unix; then
   echo "FAILED: the stand-in desktop on :0 has an abstract socket; it should have none"
   exit 1

@@ -172,7 +172,7 @@ in_root() {
     mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/tmp"
     # The folders a booted Debian has in /tmp before any X server starts (systemd-tmpfiles,
     # x11.conf): left to the servers, two starting at once race to make /tmp/.X11-unix, and
-    # the loser (xtrans 1.6 on Debian 13) fails "mkdir(/tmp/.X11-unix) failed, errno = 17".
+    # the loser (seen with Xvfb 21.1.16 of Debian 13) fails "mkdir(/tmp/.X11-unix) failed, errno = 17".
     install -d -m 1777 "$root/tmp/.X11-unix" "$root/tmp/.ICE-unix"
     set +e
     chroot "$root" /usr/bin/env -i PATH="$path" HOME=/root USER=root LOGNAME=root LANG=C.UTF-8 \

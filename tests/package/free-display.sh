@@ -19,7 +19,7 @@ source "$here/../e2e/checks.sh"
 source "$here/display.sh"
 mount -t tmpfs -o mode=1777 tmpfs /tmp
 # As a booted system has it (systemd-tmpfiles): left to the two servers below, which start
-# together, one may lose the race to make it and fail to listen (xtrans 1.6, Debian 13).
+# together, one may lose the race to make it and fail to listen (seen with Xvfb 21.1.16 of Debian 13).
 install -d -m 1777 /tmp/.X11-unix
 pids=()
 trap 'for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done' EXIT

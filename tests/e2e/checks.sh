@@ -82,6 +82,14 @@ end_or_kill() {
   wait "$2" 2>/dev/null
 }
 
+# show_stacks PID: where each thread of a game that should have ended stands (with gdb, where
+# it is installed), to tell a close that never reached it from an end that hangs.
+show_stacks() {
+  command -v gdb >/dev/null 2>&1 || return 0
+  echo "--- where the game's threads stand, still running"
+  timeout 20 gdb -p "$1" -batch -ex "thread apply all bt 12" 2>/dev/null | grep -E '^(Thread|#)' || true
+}
+
 # Waits up to 30 s for the game to end; STATUS is its exit status, or "running".
 # shellcheck disable=SC2034 # STATUS is the sourcing script's
 wait_game() {
@@ -90,6 +98,7 @@ wait_game() {
     STATUS=$?
   else
     STATUS=running
+    show_stacks "$GAME_PID"
     kill -KILL "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null
   fi

@@ -281,6 +281,7 @@ end_within() {
   [[ ${GAME_HOW:-} == wayland ]] && ENDING=$(ending_times "$start")
   if kill -0 "$GAME_PID" 2>/dev/null; then
     STATUS=running
+    show_stacks "$GAME_PID"
     kill -KILL "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null
   else
